@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The engine log: one line per call, written to standard error and, while a capture runs,
+// kept for tests to read. Safe to call from any thread.
+class Log {
+public:
+    // Writes one line.
+    static void write(const std::string& line);
+    // Writes one line formatted as printf does.
+    static void format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+    // Starts keeping every written line (and forgets the lines kept so far).
+    static void startCapture();
+    // Stops keeping lines.
+    static void stopCapture();
+    // The lines kept since the capture started.
+    static std::vector<std::string> captured();
+    // Whether a kept line contains `text`.
+    static bool capturedContains(const std::string& text);
+    // Silences or restores the copy on standard error.
+    static void setEcho(bool echo);
+};
+
+}  // namespace engine

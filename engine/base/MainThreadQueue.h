@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+// Work handed to the main thread from any thread; the director drains it once per frame.
+class MainThreadQueue {
+public:
+    // The one queue of the process.
+    static MainThreadQueue& instance();
+
+    // Queues `task` to run on the main thread at the next drain. Safe from any thread.
+    void post(std::function<void()> task);
+    // Runs every task queued before the call, in order; tasks they queue wait for the next drain.
+    void drain();
+    // Number of tasks waiting.
+    size_t pending() const;
+    // Drops every waiting task unrun.
+    void clear();
+
+private:
+    MainThreadQueue() = default;
+    mutable std::mutex m_mutex;
+    std::vector<std::function<void()>> m_tasks;
+};
+
+}  // namespace engine

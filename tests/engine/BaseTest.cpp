@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/Ref.h"
+#include "engine/testing/ManualClock.h"
+
+namespace {
+
+class Counted : public engine::Ref {
+public:
+    explicit Counted(int* deaths) : m_deaths(deaths) {}
+    ~Counted() override { ++*m_deaths; }
+
+private:
+    int* m_deaths;
+};
+
+TEST(AutoreleasePool, FreesAnUnretainedObjectAtDrainAndKeepsARetainedOne) {
+    int deaths = 0;
+    auto* loose = new Counted(&deaths);
+    loose->autorelease();
+    auto* kept = new Counted(&deaths);
+    kept->autorelease();
+    kept->retain();
+
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    kept->release();
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST(AutoreleasePool, ObjectsAutoreleasedWhileDrainingWaitForTheNextDrain) {
+    int deaths = 0;
+    struct Chain : Counted {
+        Chain(int* d, int* other) : Counted(d), next(other) {}
+        ~Chain() override { (new Counted(next))->autorelease(); }
+        int* next;
+    };
+    int later = 0;
+    (new Chain(&deaths, &later))->autorelease();
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(later, 0);
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(later, 1);
+}
+
+TEST(MainThreadQueue, RunsTasksFromOtherThreadsInOrderAtDrain) {
+    auto& queue = engine::MainThreadQueue::instance();
+    std::vector<int> order;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) {
+            queue.post([&order, i] { order.push_back(i); });
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty());
+    queue.post([&] { queue.post([&] { order.push_back(99); }); });
+    queue.drain();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    queue.drain();
+    EXPECT_EQ(order.back(), 99);
+}
+
+TEST(Clock, ManualClockReplacesBothReadingsAndTheWallMayGoBack) {
+    {
+        engine::testing::ManualClock clock(10'000'000);
+        EXPECT_EQ(engine::Clock::wallSeconds(), 10);
+        int64_t before = engine::Clock::monotonicMicros();
+        clock.advanceSeconds(1.5);
+        EXPECT_EQ(engine::Clock::wallMillis(), 11'500);
+        EXPECT_EQ(engine::Clock::monotonicMicros() - before, 1'500'000);
+        clock.setWallMicros(0);
+        EXPECT_EQ(engine::Clock::wallSeconds(), 0);
+        EXPECT_EQ(engine::Clock::monotonicMicros() - before, 1'500'000);
+    }
+    EXPECT_GT(engine::Clock::wallSeconds(), 1'600'000'000);
+}
+
+TEST(Log, CaptureKeepsFormattedLines) {
+    engine::Log::startCapture();
+    engine::Log::format("XML %s %d", "path", 7);
+    EXPECT_EQ(engine::Log::captured(), (std::vector<std::string>{"XML path 7"}));
+    EXPECT_TRUE(engine::Log::capturedContains("path"));
+    engine::Log::stopCapture();
+}
+
+}  // namespace
