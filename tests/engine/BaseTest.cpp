@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Ref.h"
@@ -89,6 +94,34 @@ TEST(Log, CaptureKeepsFormattedLines) {
     EXPECT_EQ(engine::Log::captured(), (std::vector<std::string>{"XML path 7"}));
     EXPECT_TRUE(engine::Log::capturedContains("path"));
     engine::Log::stopCapture();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileUtils, FindsFilesThroughSearchPathsInOrderAndMakesTheWritableFolder) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("qor-files-" + std::to_string(::getpid()));
+    fs::create_directories(root / "a");
+    fs::create_directories(root / "b");
+    std::ofstream(root / "a" / "x.txt") << "from a";
+    std::ofstream(root / "b" / "x.txt") << "from b";
+    std::ofstream(root / "b" / "y.txt") << "from b";
+
+    auto& files = engine::FileUtils::instance();
+    files.setSearchPaths({(root / "a").string(), (root / "b").string() + "/"});
+    EXPECT_EQ(files.getStringFromFile("x.txt"), "from a");
+    EXPECT_EQ(files.getStringFromFile("y.txt"), "from b");
+    EXPECT_FALSE(files.isFileExist("z.txt"));
+    EXPECT_EQ(files.fullPathForFilename("z.txt"), "");
+    EXPECT_EQ(files.getStringFromFile("z.txt"), "");
+
+    files.setWritablePath((root / "w" / "deep").string());
+    std::string writable = files.getWritablePath();
+    EXPECT_EQ(writable.back(), '/');
+    EXPECT_TRUE(fs::is_directory(writable));
+    fs::remove_all(root);
 }
 
 }  // namespace
