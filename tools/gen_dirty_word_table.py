@@ -14,11 +14,14 @@ HEADER = """\
 // Source and licence of the words: THIRD_PARTY_NOTICES.md.
 #include "Classes/Filter/QorDirtyWordTable.h"
 
+// One word a line, in the order of the word list.
+// clang-format off
 const char* const kQorDirtyWords[] = {
 """
 
 FOOTER = """\
 };
+// clang-format on
 
 const std::size_t kQorDirtyWordCount = sizeof(kQorDirtyWords) / sizeof(kQorDirtyWords[0]);
 """
