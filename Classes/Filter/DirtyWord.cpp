@@ -1,0 +1,5 @@
+#include "Classes/Filter/DirtyWord.h"
+
+DirtyWord::DirtyWord() = default;
+
+DirtyWord::~DirtyWord() = default;
