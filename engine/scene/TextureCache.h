@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+// The textures of the process, one per picture file, kept until removed.
+class TextureCache {
+public:
+    // The one cache of the process.
+    static TextureCache& instance();
+
+    // The texture for `path` (a search-path name or a full path), loaded on first use;
+    // null (logged) when the file is missing or not a PNG.
+    Texture* addImage(const std::string& path);
+    // The cached texture for `path`; null when not loaded.
+    Texture* getTextureForKey(const std::string& path) const;
+    // Drops the cached texture for `path`.
+    void removeTextureForKey(const std::string& path);
+    // Drops every cached texture.
+    void removeAllTextures();
+
+private:
+    TextureCache() = default;
+    std::map<std::string, Texture*> m_textures;  // by full path, retained
+};
+
+}  // namespace engine

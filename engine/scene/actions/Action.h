@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+// Something that changes a node over time, run by the action manager.
+class Action : public Ref {
+public:
+    // Marks an action without a tag.
+    static constexpr int INVALID_TAG = -1;
+
+    // Binds the action to `target` and starts it from the target's current state.
+    virtual void startWithTarget(Node* target);
+    // Ends the action early or after it is done; it no longer touches the target.
+    virtual void stop();
+    // Advances the action by `dt` seconds.
+    virtual void step(double dt) = 0;
+    // Whether the action has run to its end.
+    virtual bool isDone() const = 0;
+
+    // The node the action acts on; null when stopped.
+    Node* getTarget() const { return m_target; }
+    // The node the action was run on (differs from the target for a targeted action).
+    Node* getOriginalTarget() const { return m_originalTarget; }
+    // Sets the original target (the action manager does this when it runs the action).
+    void setOriginalTarget(Node* target) { m_originalTarget = target; }
+    // Sets an integer tag.
+    void setTag(int tag) { m_tag = tag; }
+    // The integer tag; INVALID_TAG by default.
+    int getTag() const { return m_tag; }
+
+protected:
+    Action() = default;
+
+private:
+    Node* m_target = nullptr;
+    Node* m_originalTarget = nullptr;
+    int m_tag = INVALID_TAG;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Runs the actions of every node, once per frame. A node with actions is retained until they end
+// or are stopped. Actions may stop themselves, others, or their node, while they run.
+class ActionManager {
+public:
+    // Starts `action` on `target`; held while the target is paused.
+    void addAction(Action* action, Node* target, bool paused);
+    // Stops and drops every action of `target`.
+    void removeAllActionsFromTarget(Node* target);
+    // Stops and drops `action`.
+    void removeAction(Action* action);
+    // Stops and drops the first action of `target` tagged `tag`.
+    void removeActionByTag(int tag, Node* target);
+    // The first action of `target` tagged `tag`; null when none.
+    Action* getActionByTag(int tag, const Node* target) const;
+    // Number of actions of `target` that have not ended.
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // Holds the actions of `target` (actions run on it later are held too).
+    void pauseTarget(Node* target);
+    // Lets the actions of `target` go on from where they stood.
+    void resumeTarget(Node* target);
+    // Whether the actions of `target` are held.
+    bool isTargetPaused(const Node* target) const;
+    // Drops every action of every node.
+    void removeAllActions();
+
+    // Advances every running action by `dt` seconds and drops those that ended.
+    void update(double dt);
+
+private:
+    struct Entry {
+        Node* target;                  // retained while it has actions
+        std::vector<Action*> actions;  // retained
+    };
+
+    size_t indexOf(const Node* target) const;
+    void eraseEntryIfEmpty(const Node* target);
+    static void stopAndRelease(Action* action);
+
+    std::vector<Entry> m_entries;  // in order of first action
+    std::unordered_set<const Node*> m_paused;
+};
+
+}  // namespace engine

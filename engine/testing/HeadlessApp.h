@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/event/KeyCode.h"
+#include "engine/testing/ManualClock.h"
+
+namespace engine {
+class Application;
+class Label;
+class Node;
+}  // namespace engine
+
+namespace engine::testing {
+
+class EventRecorder;
+
+// A headless run of the engine for tests: a window size, a manual clock, a fresh temporary
+// writable folder, captured log lines, and frame-by-frame time. Make one per test.
+class HeadlessApp {
+public:
+    // Sets the director's window size to `winSize`, installs the manual clock, gives the engine a
+    // fresh temporary writable folder and starts capturing log lines.
+    explicit HeadlessApp(const Size& winSize = Size(640, 960));
+    // Stops the capture and removes the temporary folder.
+    ~HeadlessApp();
+    HeadlessApp(const HeadlessApp&) = delete;
+    HeadlessApp& operator=(const HeadlessApp&) = delete;
+
+    // Runs the launch of `app` (the window size is already set); returns what launch returned.
+    bool launch(Application& app);
+
+    // Runs `frames` frames of the frame interval, moving the clock by the same time.
+    void advanceFrames(int frames);
+    // Runs as many whole frames as fit in `seconds` (rounded to the nearest frame).
+    void advanceSeconds(double seconds);
+    // The clock the engine reads.
+    ManualClock& clock() { return m_clock; }
+    // The temporary writable folder, ending in "/".
+    const std::string& writablePath() const { return m_writablePath; }
+
+    // Starts the touch at `point` (world points).
+    void touchBegan(const Vec2& point);
+    // Moves the touch to `point`.
+    void touchMoved(const Vec2& point);
+    // Ends the touch at `point`.
+    void touchEnded(const Vec2& point);
+    // Cancels the touch at `point`.
+    void touchCancelled(const Vec2& point);
+    // Begins and ends a touch at `point`.
+    void tap(const Vec2& point);
+    // Taps the world centre of the node at `path`; false when there is no such node.
+    bool tapNode(const std::string& path);
+    // Presses and releases the host's back key.
+    void pressBack();
+    // Releases `code` (the host reports key releases).
+    void releaseKey(KeyCode code);
+
+    // The node at a path of names from the running scene ("root/child/grandchild", each name
+    // searched among the direct children); null when a step is missing.
+    Node* findNode(const std::string& path) const;
+    // The nearest node named `name` below the running scene, searched breadth-first.
+    Node* findNodeRecursive(const std::string& name) const;
+    // The world centre of `node`'s content.
+    static Vec2 worldCentre(const Node* node);
+    // The label at `path`; null when missing or not a label.
+    Label* findLabel(const std::string& path) const;
+    // The text of the label at `path`; empty when there is none.
+    std::string labelString(const std::string& path) const;
+
+    // Starts recording custom events named in `names`; the recorder lives as long as this app.
+    EventRecorder& recordEvents(const std::vector<std::string>& names);
+    // The log lines captured since this app was made.
+    std::vector<std::string> logLines() const;
+    // Whether a captured log line contains `text`.
+    bool logContains(const std::string& text) const;
+
+private:
+    ManualClock m_clock;
+    std::string m_writablePath;
+    std::vector<std::unique_ptr<EventRecorder>> m_recorders;
+};
+
+}  // namespace engine::testing
