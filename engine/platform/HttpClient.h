@@ -36,8 +36,9 @@ public:
     void setTotalTimeout(std::chrono::milliseconds timeout) { m_totalTimeout = timeout; }
     // The longest time a whole exchange may take.
     std::chrono::milliseconds getTotalTimeout() const { return m_totalTimeout; }
-    // Stops the worker: the exchange under way is cut short, requests not yet started are
-    // dropped without a callback; responses already handed over still reach their callbacks.
+    // Stops and joins the worker: the exchange under way is cut short and reaches its callback
+    // as a failure; requests not yet started are dropped without a callback. Later sends are
+    // refused.
     void shutdown();
     // The cookie file's full path in the current writable folder.
     static std::string getCookieFilename();
