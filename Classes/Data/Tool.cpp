@@ -1,0 +1,9 @@
+#include "Classes/Data/Tool.h"
+
+#include <sstream>
+
+std::string Tool::int2str(int value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
