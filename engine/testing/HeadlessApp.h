@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ public:
 
 private:
     ManualClock m_clock;
+    double m_elapsed = 0;       // exact sum of the frame times run
+    int64_t m_clockMicros = 0;  // how far the clock has been moved
     std::string m_writablePath;
     std::vector<std::unique_ptr<EventRecorder>> m_recorders;
 };

@@ -1,0 +1,152 @@
+#include "engine/scene/Director.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/WindowView.h"
+#include "engine/scene/actions/ActionManager.h"
+
+namespace engine {
+
+namespace {
+
+// Sums of frame times carry rounding error; this close to the end is the end.
+constexpr double END_EPSILON = 1e-9;
+
+}  // namespace
+
+float FadeState::blackLevel() const {
+    if (!active || duration <= 0) {
+        return 0;
+    }
+    double progress = elapsed / duration;
+    double level = progress < 0.5 ? progress * 2 : (1 - progress) * 2;
+    return static_cast<float>(level < 0 ? 0 : (level > 1 ? 1 : level));
+}
+
+Scene* FadeState::visibleScene() const {
+    if (!active) {
+        return nullptr;
+    }
+    return elapsed * 2 < duration ? outgoing : incoming;
+}
+
+Director& Director::instance() {
+    // Never destroyed: nodes freed late in the process still reach its services.
+    static Director* director = new Director();
+    return *director;
+}
+
+Director::Director()
+    : m_scheduler(new Scheduler()),
+      m_dispatcher(new EventDispatcher()),
+      m_actions(new ActionManager()) {}
+
+void Director::setView(WindowView* view) {
+    if (view != nullptr) {
+        view->retain();
+    }
+    if (m_view != nullptr) {
+        m_view->release();
+    }
+    m_view = view;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (m_running != nullptr) {
+        replaceScene(scene);
+        return;
+    }
+    if (scene == nullptr) {
+        Log::write("Director: no scene to run");
+        return;
+    }
+    scene->retain();
+    m_running = scene;
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene == nullptr) {
+        Log::write("Director: no scene to change to; the running scene stays");
+        return;
+    }
+    if (m_fade.active) {
+        finishFade();
+    }
+    if (scene == m_running) {
+        return;
+    }
+    Scene* old = m_running;
+    scene->retain();
+    m_running = scene;
+    if (old != nullptr) {
+        old->onExit();
+        old->cleanup();
+        // Freed at the frame's end: the change may come from a handler inside the old scene.
+        old->autorelease();
+    }
+    scene->onEnter();
+}
+
+void Director::replaceSceneWithFade(Scene* scene, float seconds) {
+    if (scene == nullptr) {
+        Log::write("Director: no scene to fade to; the running scene stays");
+        return;
+    }
+    if (m_fade.active) {
+        finishFade();
+    }
+    if (m_running == nullptr || seconds <= 0) {
+        replaceScene(scene);
+        return;
+    }
+    if (scene == m_running) {
+        return;
+    }
+    m_dispatcher->setEnabled(false);
+    m_fade.active = true;
+    m_fade.outgoing = m_running;  // takes over the running scene's reference
+    m_fade.incoming = scene;
+    m_fade.elapsed = 0;
+    m_fade.duration = seconds;
+    scene->retain();
+    m_running = scene;
+    scene->onEnter();
+}
+
+void Director::stepFade(double dt) {
+    if (!m_fade.active) {
+        return;
+    }
+    m_fade.elapsed += dt;
+    if (m_fade.duration - m_fade.elapsed <= END_EPSILON) {
+        finishFade();
+    }
+}
+
+void Director::finishFade() {
+    Scene* old = m_fade.outgoing;
+    m_fade = FadeState();
+    old->onExit();
+    old->cleanup();
+    old->release();
+    m_dispatcher->setEnabled(true);
+}
+
+void Director::mainLoop() {
+    if (!m_animating || m_ended) {
+        return;
+    }
+    m_scheduler->update(m_interval);
+    m_actions->update(m_interval);
+    stepFade(m_interval);
+    MainThreadQueue::instance().drain();
+    AutoreleasePool::instance().drain();
+    ++m_frames;
+}
+
+}  // namespace engine

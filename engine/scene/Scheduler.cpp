@@ -1,0 +1,169 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/base/MainThreadQueue.h"
+
+namespace engine {
+
+namespace {
+
+// Sums of frame times carry rounding error; a timer this close to due is due.
+constexpr double DUE_EPSILON = 1e-9;
+
+double nonNegative(float seconds) {
+    return seconds > 0 ? seconds : 0.0;
+}
+
+}  // namespace
+
+struct Scheduler::Timer {
+    const void* target;
+    std::string key;
+    Callback callback;
+    double interval;
+    unsigned repeatsLeft;  // firings after the next one; REPEAT_FOREVER never runs out
+    double untilDue;       // seconds until the next firing
+    double sinceFired = 0;
+    bool removed = false;
+};
+
+void Scheduler::schedule(const Callback& callback, const void* target, const std::string& key,
+                         float interval, unsigned repeat, float delay, bool paused) {
+    if (std::shared_ptr<Timer> existing = find(target, key)) {
+        existing->interval = nonNegative(interval);
+        return;
+    }
+    auto timer = std::make_shared<Timer>();
+    timer->target = target;
+    timer->key = key;
+    timer->callback = callback;
+    timer->interval = nonNegative(interval);
+    timer->repeatsLeft = repeat;
+    timer->untilDue = nonNegative(delay) + timer->interval;
+    m_timers.push_back(timer);
+    auto state = m_targets.find(target);
+    if (state == m_targets.end()) {
+        state = m_targets.emplace(target, TargetState{paused, 0}).first;
+    }
+    ++state->second.timers;
+}
+
+void Scheduler::schedule(const Callback& callback, const void* target, const std::string& key,
+                         float interval, bool paused) {
+    schedule(callback, target, key, interval, REPEAT_FOREVER, 0.0f, paused);
+}
+
+std::shared_ptr<Scheduler::Timer> Scheduler::find(const void* target,
+                                                  const std::string& key) const {
+    for (const auto& timer : m_timers) {
+        if (timer->target == target && timer->key == key) {
+            return timer;
+        }
+    }
+    return nullptr;
+}
+
+void Scheduler::remove(const std::shared_ptr<Timer>& timer) {
+    timer->removed = true;
+    m_timers.erase(std::find(m_timers.begin(), m_timers.end(), timer));
+    auto state = m_targets.find(timer->target);
+    if (state != m_targets.end() && --state->second.timers == 0 && !state->second.paused) {
+        m_targets.erase(state);
+    }
+}
+
+void Scheduler::unschedule(const void* target, const std::string& key) {
+    if (std::shared_ptr<Timer> timer = find(target, key)) {
+        remove(timer);
+    }
+}
+
+bool Scheduler::isScheduled(const void* target, const std::string& key) const {
+    return find(target, key) != nullptr;
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    std::vector<std::shared_ptr<Timer>> all = m_timers;
+    for (const auto& timer : all) {
+        if (timer->target == target) {
+            remove(timer);
+        }
+    }
+    m_targets.erase(target);
+}
+
+void Scheduler::unscheduleAll() {
+    for (const auto& timer : m_timers) {
+        timer->removed = true;
+    }
+    m_timers.clear();
+    for (auto it = m_targets.begin(); it != m_targets.end();) {
+        it->second.timers = 0;
+        it = it->second.paused ? std::next(it) : m_targets.erase(it);
+    }
+}
+
+void Scheduler::pauseTarget(const void* target) {
+    m_targets[target].paused = true;
+}
+
+void Scheduler::resumeTarget(const void* target) {
+    auto state = m_targets.find(target);
+    if (state == m_targets.end()) {
+        return;
+    }
+    state->second.paused = false;
+    if (state->second.timers == 0) {
+        m_targets.erase(state);
+    }
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    auto state = m_targets.find(target);
+    return state != m_targets.end() && state->second.paused;
+}
+
+size_t Scheduler::getTimerCount(const void* target) const {
+    auto state = m_targets.find(target);
+    return state == m_targets.end() ? 0 : state->second.timers;
+}
+
+void Scheduler::performFunctionInMainThread(std::function<void()> task) {
+    MainThreadQueue::instance().post(std::move(task));
+}
+
+void Scheduler::update(double dt) {
+    // Timers scheduled by callbacks wait for the next frame; removed ones are skipped.
+    std::vector<std::shared_ptr<Timer>> timers = m_timers;
+    for (const auto& timer : timers) {
+        if (timer->removed || isTargetPaused(timer->target)) {
+            continue;
+        }
+        timer->untilDue -= dt;
+        timer->sinceFired += dt;
+        while (!timer->removed && timer->untilDue <= DUE_EPSILON) {
+            float since = static_cast<float>(timer->sinceFired);
+            timer->sinceFired = 0;
+            bool last = timer->repeatsLeft == 0;
+            if (!last && timer->repeatsLeft != REPEAT_FOREVER) {
+                --timer->repeatsLeft;
+            }
+            if (last) {
+                remove(timer);
+            }
+            // The snapshot keeps the timer, and so the running callback, alive.
+            timer->callback(since);
+            if (timer->interval <= 0) {
+                timer->untilDue = 0;
+                break;
+            }
+            timer->untilDue += timer->interval;
+            if (isTargetPaused(timer->target)) {
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/scene/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/actions/Action.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t NONE = static_cast<size_t>(-1);
+
+bool holds(const std::vector<Action*>& actions, const Action* action) {
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+}  // namespace
+
+size_t ActionManager::indexOf(const Node* target) const {
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].target == target) {
+            return i;
+        }
+    }
+    return NONE;
+}
+
+void ActionManager::stopAndRelease(Action* action) {
+    action->stop();
+    action->release();
+}
+
+void ActionManager::eraseEntryIfEmpty(const Node* target) {
+    size_t i = indexOf(target);
+    if (i != NONE && m_entries[i].actions.empty()) {
+        Node* node = m_entries[i].target;
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+        node->release();
+    }
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (action == nullptr || target == nullptr) {
+        return;
+    }
+    size_t i = indexOf(target);
+    if (i == NONE) {
+        target->retain();
+        m_entries.push_back(Entry{target, {}});
+        i = m_entries.size() - 1;
+    } else if (holds(m_entries[i].actions, action)) {
+        Log::write("ActionManager: the action already runs on this node");
+        return;
+    }
+    action->retain();
+    m_entries[i].actions.push_back(action);
+    if (paused) {
+        m_paused.insert(target);
+    }
+    action->setOriginalTarget(target);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    size_t i = indexOf(target);
+    if (i == NONE) {
+        return;
+    }
+    std::vector<Action*> actions;
+    actions.swap(m_entries[i].actions);
+    for (Action* action : actions) {
+        stopAndRelease(action);
+    }
+    eraseEntryIfEmpty(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (action == nullptr) {
+        return;
+    }
+    Node* target = action->getOriginalTarget();
+    size_t i = indexOf(target);
+    if (i == NONE) {
+        return;
+    }
+    std::vector<Action*>& actions = m_entries[i].actions;
+    auto it = std::find(actions.begin(), actions.end(), action);
+    if (it == actions.end()) {
+        return;
+    }
+    actions.erase(it);
+    stopAndRelease(action);
+    eraseEntryIfEmpty(target);
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    removeAction(getActionByTag(tag, target));
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    size_t i = indexOf(target);
+    if (i == NONE) {
+        return nullptr;
+    }
+    for (Action* action : m_entries[i].actions) {
+        if (action->getTag() == tag) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    size_t i = indexOf(target);
+    return i == NONE ? 0 : m_entries[i].actions.size();
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    m_paused.insert(target);
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    m_paused.erase(target);
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    return m_paused.count(target) != 0;
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<Node*> targets;
+    for (const Entry& entry : m_entries) {
+        targets.push_back(entry.target);
+    }
+    for (Node* target : targets) {
+        removeAllActionsFromTarget(target);
+    }
+}
+
+void ActionManager::update(double dt) {
+    // Snapshots, retained: actions may stop themselves, others or their node while they run.
+    std::vector<Node*> targets;
+    for (const Entry& entry : m_entries) {
+        entry.target->retain();
+        targets.push_back(entry.target);
+    }
+    for (Node* target : targets) {
+        size_t i = indexOf(target);
+        if (i == NONE || isTargetPaused(target)) {
+            continue;
+        }
+        std::vector<Action*> actions = m_entries[i].actions;
+        for (Action* action : actions) {
+            action->retain();
+        }
+        for (Action* action : actions) {
+            i = indexOf(target);
+            if (i == NONE || isTargetPaused(target) || !holds(m_entries[i].actions, action)) {
+                continue;
+            }
+            action->step(dt);
+            i = indexOf(target);
+            if (action->isDone() && i != NONE && holds(m_entries[i].actions, action)) {
+                std::vector<Action*>& running = m_entries[i].actions;
+                running.erase(std::find(running.begin(), running.end(), action));
+                stopAndRelease(action);
+            }
+        }
+        for (Action* action : actions) {
+            action->release();
+        }
+        eraseEntryIfEmpty(target);
+    }
+    for (Node* target : targets) {
+        target->release();
+    }
+}
+
+}  // namespace engine
