@@ -1,0 +1,141 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlTextMetrics.h"
+
+namespace engine {
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer, FontLibrary& fonts)
+    : m_renderer(renderer), m_fonts(fonts), m_textures(renderer), m_text(renderer) {}
+
+void SdlBackend::draw(const DrawList& items, const Size& windowPoints) {
+    int wide = 0;
+    int high = 0;
+    SDL_GetRendererOutputSize(m_renderer, &wide, &high);
+    ScreenMapping mapping(windowPoints, wide, high);
+
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, m_clear.a);
+    SDL_RenderClear(m_renderer);
+    for (const DrawItem& item : items) {
+        if (!applyClip(item, mapping)) {
+            continue;
+        }
+        switch (item.kind) {
+            case DrawItem::Kind::FILL:
+                drawFill(item, mapping);
+                break;
+            case DrawItem::Kind::IMAGE:
+                drawImage(item, mapping);
+                break;
+            case DrawItem::Kind::TEXT:
+                drawText(item, mapping);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_text.endFrame();
+}
+
+bool SdlBackend::applyClip(const DrawItem& item, const ScreenMapping& mapping) {
+    if (!item.clipped) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return true;
+    }
+    SDL_Rect clip;
+    mapping.toPixelRect(item.clip, &clip.x, &clip.y, &clip.w, &clip.h);
+    // SDL reads an empty clip rectangle as no clipping at all, so an item clipped to nothing
+    // is left out instead.
+    if (clip.w <= 0 || clip.h <= 0) {
+        return false;
+    }
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    return true;
+}
+
+void SdlBackend::drawImage(const DrawItem& item, const ScreenMapping& mapping) {
+    SDL_Texture* texture = m_textures.get(item.texture);
+    if (texture) {
+        copy(texture, &item.source, item.sourceRotated, mapping.place(item.transform, item.quad),
+             item.color);
+    }
+}
+
+void SdlBackend::drawFill(const DrawItem& item, const ScreenMapping& mapping) {
+    SDL_Texture* white = m_textures.white();
+    if (white) {
+        copy(white, nullptr, false, mapping.place(item.transform, item.quad), item.color);
+    }
+}
+
+void SdlBackend::drawText(const DrawItem& item, const ScreenMapping& mapping) {
+    int pixelSize = static_cast<int>(std::lround(item.fontSize * mapping.scaleY()));
+    TTF_Font* font = m_fonts.fontFor(item.font, item.text, pixelSize);
+    if (!font) {
+        return;
+    }
+    std::vector<std::string> lines = SdlTextMetrics::splitLines(item.text);
+    float lineHeight = TTF_FontLineSkip(font) / mapping.scaleY();
+    float block = lineHeight * lines.size();
+    const Rect& quad = item.quad;
+    float top = quad.getMaxY();
+    if (item.vAlign == TextVAlignment::CENTER) {
+        top = quad.getMidY() + block / 2;
+    } else if (item.vAlign == TextVAlignment::BOTTOM) {
+        top = quad.getMinY() + block;
+    }
+    for (const std::string& text : lines) {
+        if (!text.empty()) {
+            TextTextureCache::Line line = m_text.get(font, text);
+            if (line.texture) {
+                float width = line.width / mapping.scaleX();
+                float height = line.height / mapping.scaleY();
+                float x = quad.getMinX();
+                if (item.hAlign == TextHAlignment::CENTER) {
+                    x = quad.getMidX() - width / 2;
+                } else if (item.hAlign == TextHAlignment::RIGHT) {
+                    x = quad.getMaxX() - width;
+                }
+                copy(line.texture, nullptr, false,
+                     mapping.place(item.transform, Rect(x, top - height, width, height)),
+                     item.color);
+            }
+        }
+        top -= lineHeight;
+    }
+}
+
+void SdlBackend::copy(SDL_Texture* texture, const Rect* source, bool sourceRotated,
+                      const ScreenMapping::Placement& placement, const Color4B& color) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+
+    SDL_Rect part;
+    if (source) {
+        part = {static_cast<int>(std::lround(source->origin.x)),
+                static_cast<int>(std::lround(source->origin.y)),
+                static_cast<int>(std::lround(source->size.width)),
+                static_cast<int>(std::lround(source->size.height))};
+    }
+    // A part stored turned a quarter clockwise is drawn turned back: its stored width becomes
+    // the drawn height, and a top-to-bottom mirror of the picture runs across the stored part.
+    float width = sourceRotated ? placement.height : placement.width;
+    float height = sourceRotated ? placement.width : placement.height;
+    double angle = sourceRotated ? placement.angle - 90.0 : placement.angle;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (placement.mirrored) {
+        flip = sourceRotated ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
+    }
+    SDL_FRect target = {placement.center.x - width / 2, placement.center.y - height / 2, width,
+                        height};
+    SDL_RenderCopyExF(m_renderer, texture, source ? &part : nullptr, &target, angle, nullptr, flip);
+}
+
+}  // namespace engine
