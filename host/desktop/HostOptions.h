@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+// What the command line asks of the desktop host.
+struct HostOptions {
+    // The window's size in points.
+    engine::Size windowSize{480, 720};
+    // The resource folder; empty to search the usual places.
+    std::string resources;
+    // The writable folder; empty for the default one.
+    std::string writable;
+    // Where to write a screenshot; empty to open a window and play.
+    std::string screenshot;
+    // Seconds of game time to run before the screenshot.
+    double screenshotAfter = 0;
+
+    // Reads `args` (without the program name); false with `error` set on a bad argument.
+    static bool parse(const std::vector<std::string>& args, HostOptions* options,
+                      std::string* error);
+    // The usage text.
+    static const char* usage();
+};
