@@ -3,11 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/event/EventCustom.h"
 #include "engine/event/EventListener.h"
 
 namespace engine {
-
-class EventCustom;
 
 // Listens to custom events of one name.
 class EventListenerCustom : public EventListener {

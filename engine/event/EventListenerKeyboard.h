@@ -2,12 +2,11 @@
 
 #include <functional>
 
+#include "engine/event/Event.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/KeyCode.h"
 
 namespace engine {
-
-class Event;
 
 // Listens to keys.
 class EventListenerKeyboard : public EventListener {

@@ -2,12 +2,11 @@
 
 #include <functional>
 
+#include "engine/event/Event.h"
 #include "engine/event/EventListener.h"
+#include "engine/event/Touch.h"
 
 namespace engine {
-
-class Event;
-class Touch;
 
 // Listens to the one touch in progress. onTouchBegan claims the touch by returning true; only
 // claimers receive its moved, ended and cancelled phases. A swallowing claim keeps the touch

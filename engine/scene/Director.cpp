@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/base/Seconds.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -112,7 +113,7 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
     m_fade.outgoing = m_running;  // takes over the running scene's reference
     m_fade.incoming = scene;
     m_fade.elapsed = 0;
-    m_fade.duration = seconds;
+    m_fade.duration = secondsFromFloat(seconds);
     scene->retain();
     m_running = scene;
     scene->onEnter();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/MainThreadQueue.h"
+#include "engine/base/Seconds.h"
 
 namespace engine {
 
@@ -11,10 +12,6 @@ namespace {
 // Sums of frame times carry rounding error; a timer this close to due is due.
 constexpr double DUE_EPSILON = 1e-9;
 
-double nonNegative(float seconds) {
-    return seconds > 0 ? seconds : 0.0;
-}
-
 }  // namespace
 
 struct Scheduler::Timer {
@@ -22,25 +19,28 @@ struct Scheduler::Timer {
     std::string key;
     Callback callback;
     double interval;
-    unsigned repeatsLeft;  // firings after the next one; REPEAT_FOREVER never runs out
-    double untilDue;       // seconds until the next firing
-    double sinceFired = 0;
+    double delay;           // waited once, before the first period
+    unsigned repeatsLeft;   // firings after the next one; REPEAT_FOREVER never runs out
+    double sinceFired = 0;  // running time since the last firing (or since scheduling)
     bool removed = false;
+
+    // Seconds from the last firing to the next; a new interval counts from the last firing.
+    double period() const { return delay + interval; }
 };
 
 void Scheduler::schedule(const Callback& callback, const void* target, const std::string& key,
                          float interval, unsigned repeat, float delay, bool paused) {
     if (std::shared_ptr<Timer> existing = find(target, key)) {
-        existing->interval = nonNegative(interval);
+        existing->interval = secondsFromFloat(interval);
         return;
     }
     auto timer = std::make_shared<Timer>();
     timer->target = target;
     timer->key = key;
     timer->callback = callback;
-    timer->interval = nonNegative(interval);
+    timer->interval = secondsFromFloat(interval);
+    timer->delay = secondsFromFloat(delay);
     timer->repeatsLeft = repeat;
-    timer->untilDue = nonNegative(delay) + timer->interval;
     m_timers.push_back(timer);
     auto state = m_targets.find(target);
     if (state == m_targets.end()) {
@@ -140,29 +140,28 @@ void Scheduler::update(double dt) {
         if (timer->removed || isTargetPaused(timer->target)) {
             continue;
         }
-        timer->untilDue -= dt;
         timer->sinceFired += dt;
-        while (!timer->removed && timer->untilDue <= DUE_EPSILON) {
-            float since = static_cast<float>(timer->sinceFired);
-            timer->sinceFired = 0;
-            bool last = timer->repeatsLeft == 0;
-            if (!last && timer->repeatsLeft != REPEAT_FOREVER) {
-                --timer->repeatsLeft;
-            }
-            if (last) {
-                remove(timer);
-            }
-            // The snapshot keeps the timer, and so the running callback, alive.
-            timer->callback(since);
-            if (timer->interval <= 0) {
-                timer->untilDue = 0;
-                break;
-            }
-            timer->untilDue += timer->interval;
-            if (isTargetPaused(timer->target)) {
-                break;
-            }
+        if (timer->period() - timer->sinceFired > DUE_EPSILON) {
+            continue;
         }
+        // A timer fires at most once a frame. It keeps the remainder, so that its pace never
+        // drifts, unless it is a whole period behind (its interval was shortened, or is shorter
+        // than a frame): then its pace starts again from now.
+        double period = timer->period() > 0 ? timer->period() : timer->sinceFired;
+        timer->sinceFired -= period;
+        if (timer->sinceFired + DUE_EPSILON >= timer->interval) {
+            timer->sinceFired = 0;
+        }
+        timer->delay = 0;
+        bool last = timer->repeatsLeft == 0;
+        if (!last && timer->repeatsLeft != REPEAT_FOREVER) {
+            --timer->repeatsLeft;
+        }
+        if (last) {
+            remove(timer);
+        }
+        // The snapshot keeps the timer, and so the running callback, alive.
+        timer->callback(static_cast<float>(period));
     }
 }
 

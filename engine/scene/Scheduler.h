@@ -13,7 +13,8 @@ namespace engine {
 
 // Per-target timers driven by the frame loop. A timer is known by (target, key); the target is
 // any pointer (it need not be a node) and the key is a member function or a string. Time adds
-// up exactly: a timer of 0.2 s fires on the 12th frame at 1/60 s, and keeps that pace.
+// up exactly: a timer of 0.2 s fires on the 12th frame at 1/60 s, and keeps that pace; a timer
+// fires at most once a frame.
 // Main thread only, except performFunctionInMainThread.
 class Scheduler {
 public:

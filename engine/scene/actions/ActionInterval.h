@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Seconds.h"
 #include "engine/scene/actions/FiniteTimeAction.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ public:
     double getElapsed() const { return m_elapsed; }
 
 protected:
-    explicit ActionInterval(double duration) : FiniteTimeAction(duration) {}
+    // `duration` is read to the nearest microsecond, so that frame times add up to it.
+    explicit ActionInterval(float duration) : FiniteTimeAction(secondsFromFloat(duration)) {}
     // Applies the state at `fraction` (0 start, 1 end) of the duration.
     virtual void update(float fraction) = 0;
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+// A time given as a float, read as the nearest whole microsecond in a double: 0.2f is
+// 0.2000000030 as a float, and sums of frame times must meet 0.2 exactly.
+inline double secondsFromFloat(float seconds) {
+    return seconds > 0 ? std::round(static_cast<double>(seconds) * 1e6) / 1e6 : 0.0;
+}
+
+}  // namespace engine
