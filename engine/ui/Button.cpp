@@ -73,7 +73,7 @@ void Button::loadLook(Look look, const Picture& picture) {
     if (look == Look::NORMAL && getContentSize() == Size()) {
         Node::setContentSize(m_renderers[i]->getContentSize());
     }
-    addChild(m_renderers[i], RendererOrder::PICTURE);
+    addRenderer(m_renderers[i], RendererOrder::PICTURE);
     onSizeChanged();
     onLookChanged();
 }
@@ -104,7 +104,7 @@ void Button::updateTitle() {
             return;
         }
         m_titleLabel = FontName::createLabel(m_titleText, m_titleFont, m_titleSize);
-        addChild(m_titleLabel, RendererOrder::CONTENT);
+        addRenderer(m_titleLabel, RendererOrder::CONTENT);
     }
     FontName::apply(m_titleLabel, m_titleFont);
     m_titleLabel->setFontSize(m_titleSize);

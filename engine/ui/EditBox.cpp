@@ -71,7 +71,7 @@ bool EditBox::init() {
     }
     m_label = FontName::createLabel("", m_fontName, m_fontSize);
     m_label->setAnchorPoint(Vec2(0, 0.5f));
-    addChild(m_label, RendererOrder::CONTENT);
+    addRenderer(m_label, RendererOrder::CONTENT);
     updateLabel();
     return true;
 }
@@ -88,7 +88,7 @@ void EditBox::setBackgroundNode(Node* node, const Picture& picture) {
     m_backgroundRenderer = node;
     if (node) {
         node->setAnchorPoint(Vec2(0.5f, 0.5f));
-        addChild(node, RendererOrder::PICTURE);
+        addRenderer(node, RendererOrder::PICTURE);
         onSizeChanged();
     }
 }

@@ -32,7 +32,7 @@ void ImageView::loadTexture(const Picture& picture) {
     if (getContentSize() == Size()) {
         Node::setContentSize(m_renderer->getContentSize());
     }
-    addChild(m_renderer, RendererOrder::PICTURE);
+    addRenderer(m_renderer, RendererOrder::PICTURE);
     onSizeChanged();
 }
 

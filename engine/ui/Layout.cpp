@@ -50,7 +50,7 @@ void Layout::setBackgroundPicture(const Picture& picture) {
     if (getContentSize() == Size()) {
         Node::setContentSize(m_pictureRenderer->getContentSize());
     }
-    addChild(m_pictureRenderer, RendererOrder::PICTURE);
+    addRenderer(m_pictureRenderer, RendererOrder::PICTURE);
     PictureRenderer::fit(m_pictureRenderer, m_background, getContentSize());
 }
 

@@ -6,11 +6,12 @@ namespace engine {
 namespace ui {
 
 // Local z of the nodes widgets draw themselves with, below every child a layout or the game
-// adds (those sit at z 0 and up unless placed lower on purpose).
+// adds (those sit at z 0 and up unless placed lower on purpose). The widget's colour tints the
+// pictures and texts (PICTURE up to CONTENT), not a background colour fill.
 struct RendererOrder {
     static constexpr int BACKGROUND = std::numeric_limits<int>::min();
-    static constexpr int PICTURE = BACKGROUND + 1;
-    static constexpr int CONTENT = BACKGROUND + 2;
+    static constexpr int PICTURE = BACKGROUND + 1;  // up to PICTURE + 2 for layered pictures
+    static constexpr int CONTENT = BACKGROUND + 4;
 };
 
 }  // namespace ui

@@ -46,7 +46,7 @@ void Slider::loadPart(Part part, const Picture& picture) {
     if (part == BAR && getContentSize() == Size()) {
         Node::setContentSize(m_renderers[part]->getContentSize());
     }
-    addChild(m_renderers[part], RendererOrder::PICTURE + part);
+    addRenderer(m_renderers[part], RendererOrder::PICTURE + part);
     onSizeChanged();
 }
 

@@ -56,7 +56,7 @@ bool Text::init() {
         return false;
     }
     m_label = FontName::createLabel("", "Arial", 24);
-    addChild(m_label, RendererOrder::CONTENT);
+    addRenderer(m_label, RendererOrder::CONTENT);
     fitToText();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/event/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/KeepAlive.h"
+#include "engine/ui/RendererOrder.h"
 
 namespace engine {
 namespace ui {
@@ -21,6 +22,10 @@ Widget* widgetAbove(const Node* node) {
         }
     }
     return nullptr;
+}
+
+bool isTinted(int localZ) {
+    return localZ > RendererOrder::BACKGROUND && localZ <= RendererOrder::CONTENT;
 }
 
 }  // namespace
@@ -90,6 +95,22 @@ bool Widget::canTakeTouchAt(const Vec2& worldPoint) const {
 void Widget::setContentSize(const Size& size) {
     Node::setContentSize(size);
     onSizeChanged();
+}
+
+void Widget::setColor(const Color3B& color) {
+    Node::setColor(color);
+    for (Node* child : getChildren()) {
+        if (isTinted(child->getLocalZOrder())) {
+            child->setColor(color);
+        }
+    }
+}
+
+void Widget::addRenderer(Node* renderer, int localZ) {
+    addChild(renderer, localZ);
+    if (isTinted(localZ)) {
+        renderer->setColor(getColor());
+    }
 }
 
 Widget* Widget::clone() const {

@@ -57,6 +57,8 @@ public:
     bool canTakeTouchAt(const Vec2& worldPoint) const;
     // Sets the content size and lays out the widget's pictures and text again.
     void setContentSize(const Size& size) override;
+    // Sets the colour, which also tints the widget's own pictures and texts.
+    void setColor(const Color3B& color) override;
 
     // A deep copy of this widget and its widget children: identity, transform, look, touch
     // settings and callbacks, and the class's own options. Nodes that are not widgets (labels
@@ -98,6 +100,8 @@ protected:
     void reportTouch(TouchEventType type);
     // Hands a phase of this widget's touch to the nearest widget above.
     void passToAncestor(TouchEventType type, const Vec2& location);
+    // Adds a node that draws part of this widget, at a RendererOrder z, tinted by its colour.
+    void addRenderer(Node* renderer, int localZ);
 
 private:
     void registerListener();

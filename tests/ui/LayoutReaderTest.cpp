@@ -78,6 +78,7 @@ TEST_F(LayoutReaderTest, SampleLoadsIntoTheTreeItDescribes) {
     EXPECT_EQ(caption->getString(), "声音:");
     EXPECT_EQ(caption->getFontSize(), 34);
     EXPECT_EQ(caption->getColor(), Color3B(117, 176, 136));
+    EXPECT_EQ(caption->getLabel()->getColor(), Color3B(117, 176, 136));
     EXPECT_EQ(caption->getAnchorPoint(), Vec2(0, 0.5f));
     EXPECT_EQ(caption->getContentSize(), caption->getLabel()->getContentSize());
 
