@@ -20,6 +20,7 @@ class Sprite;
 // Walks a node tree in draw order into a draw list. Children go by (local z, arrival): those
 // with a negative z before their parent, the others after it. Invisible nodes and their subtrees
 // are left out, and so are items that would draw nothing (a fully clear colour, an empty text).
+// Opacity multiplies down the tree; a node's colour tints only its own drawing.
 // A clipping node clips its children to the world bounding box of its stencil (the stencil's
 // visible subtree); inverted, it shows them only outside that box, as up to four clip rectangles
 // (each a copy of the children's items). A clipping node without a stencil does not clip. A

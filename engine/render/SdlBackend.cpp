@@ -133,8 +133,11 @@ void SdlBackend::copy(SDL_Texture* texture, const Rect* source, bool sourceRotat
     if (placement.mirrored) {
         flip = sourceRotated ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
     }
-    SDL_FRect target = {placement.center.x - width / 2, placement.center.y - height / 2, width,
-                        height};
+    // Edges on whole pixels, so that pieces meeting at an edge (a nine-slice's) leave no seam.
+    float left = std::round(placement.center.x - width / 2);
+    float top = std::round(placement.center.y - height / 2);
+    SDL_FRect target = {left, top, std::round(placement.center.x + width / 2) - left,
+                        std::round(placement.center.y + height / 2) - top};
     SDL_RenderCopyExF(m_renderer, texture, source ? &part : nullptr, &target, angle, nullptr, flip);
 }
 
