@@ -34,10 +34,15 @@ class TreeBuilder {
 public:
     explicit TreeBuilder(std::string* error) : m_error(error) {}
 
-    // Builds the widget described by `value`; `path` names its place ("root/Panel_1/#2").
+    // Builds the widget described by `value`, child `index` of the widget at `parentPath`
+    // (empty for the root). Messages name it by its path: "root/Panel_1/#2" for the third,
+    // unnamed, child of "Panel_1".
     Widget* build(const rapidjson::Value& value, const std::string& parentPath, size_t index,
                   int depth) {
-        std::string path = parentPath + "/#" + std::to_string(index);
+        auto pathOf = [&parentPath](const std::string& step) {
+            return parentPath.empty() ? step : parentPath + "/" + step;
+        };
+        std::string path = pathOf(parentPath.empty() ? "root" : "#" + std::to_string(index));
         if (!value.IsObject()) {
             fail(path + " must be an object");
             return nullptr;
@@ -49,7 +54,7 @@ public:
         LayoutFields fields(value, path, m_error);
         std::string name = fields.text("name", "");
         if (!name.empty()) {
-            path = parentPath + "/" + name;
+            path = pathOf(name);
         }
         LayoutFields named(value, path, m_error);
         std::string kind = named.text("class", "");
@@ -84,24 +89,25 @@ private:
     }
 
     static Widget* make(const std::string& kind) {
-        if (kind == "Widget")
-            return Widget::create();
-        if (kind == "Layout")
-            return Layout::create();
-        if (kind == "Button")
-            return Button::create();
-        if (kind == "Text")
-            return Text::create();
-        if (kind == "ImageView")
-            return ImageView::create();
-        if (kind == "EditBox")
-            return EditBox::create(Size());
-        if (kind == "ScrollView")
-            return ScrollView::create();
-        if (kind == "ListView")
-            return ListView::create();
-        if (kind == "Slider")
-            return Slider::create();
+        static const struct {
+            const char* name;
+            Widget* (*create)();
+        } classes[] = {
+            {"Widget", [] { return Widget::create(); }},
+            {"Layout", [] { return static_cast<Widget*>(Layout::create()); }},
+            {"Button", [] { return static_cast<Widget*>(Button::create()); }},
+            {"Text", [] { return static_cast<Widget*>(Text::create()); }},
+            {"ImageView", [] { return static_cast<Widget*>(ImageView::create()); }},
+            {"EditBox", [] { return static_cast<Widget*>(EditBox::create(Size())); }},
+            {"ScrollView", [] { return static_cast<Widget*>(ScrollView::create()); }},
+            {"ListView", [] { return static_cast<Widget*>(ListView::create()); }},
+            {"Slider", [] { return static_cast<Widget*>(Slider::create()); }},
+        };
+        for (const auto& c : classes) {
+            if (kind == c.name) {
+                return c.create();
+            }
+        }
         return nullptr;
     }
 
