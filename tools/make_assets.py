@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes every asset of the game into Resources/: pictures, sprite sheets and sounds.
+"""Writes every asset of the game into Resources/: pictures, sprite sheets, sounds, layouts.
 
 The output is deterministic: running it again gives byte-identical files.
 Usage: tools/make_assets.py [--out DIR]   (DIR defaults to the repository's Resources/)
@@ -12,7 +12,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from assetgen import game_frames, pictures, sheet, sounds, ui_frames  # noqa: E402
+from assetgen import game_frames, layouts, pictures, sheet, sounds, ui_frames  # noqa: E402
 
 # Sheet plist path -> function giving its frames. The interface kit, the game's own pictures
 # and the large game background each get a sheet of their own.
@@ -48,6 +48,9 @@ def main():
                sheet.plist(os.path.basename(texture), (canvas.width, canvas.height), rects))
 
     for path, data in sounds.all_sounds().items():
+        _write(out, path, data)
+
+    for path, data in layouts.all_layouts().items():
         _write(out, path, data)
 
 

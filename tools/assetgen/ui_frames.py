@@ -20,8 +20,30 @@ BUTTON_PALETTES = {
 }
 GREY = (rgb("#a9a39b"), rgb("#7c766f"), rgb("#4e4944"))
 
-BUTTON_W, BUTTON_H, BUTTON_R = 120, 84, 22
-CAP_INSETS = {}
+BUTTON_W, BUTTON_H, BUTTON_R = 120, 84, 18
+# Corners (with the shadow and, when pressed, the lowered face) stay out of the stretched part,
+# so buttons down to 48 x 52 keep round corners.
+_BUTTON_CAPS = [BUTTON_R + 6, BUTTON_R + 8, BUTTON_W - 2 * (BUTTON_R + 6),
+                BUTTON_H - 2 * (BUTTON_R + 8)]
+
+# The stretchable centre [x, y, w, h] of every nine-slice frame, from the sizes drawn below.
+CAP_INSETS = {
+    "btn_amber_n.png": _BUTTON_CAPS, "btn_amber_p.png": _BUTTON_CAPS,
+    "btn_jade_n.png": _BUTTON_CAPS, "btn_jade_p.png": _BUTTON_CAPS,
+    "btn_cinnabar_n.png": _BUTTON_CAPS, "btn_cinnabar_p.png": _BUTTON_CAPS,
+    "btn_ink_n.png": _BUTTON_CAPS, "btn_ink_p.png": _BUTTON_CAPS,
+    "btn_grey_d.png": _BUTTON_CAPS,
+    "panel_frame.png": [44, 44, 40, 40],
+    "title_plaque.png": [30, 26, 100, 20],
+    "field_frame.png": [16, 16, 32, 32],
+    "back_9_black.png": [22, 22, 20, 20],
+    "row_frame.png": [16, 16, 64, 32],
+    "row_selected.png": [16, 16, 64, 32],
+    "slider_bar.png": [8, 7, 24, 2],
+    "slider_progress.png": [8, 7, 24, 2],
+    "bubble_up.png": [60, 22, 8, 22],
+    "bubble_down.png": [60, 36, 8, 22],
+}
 
 
 def _button(top, bottom, border, pressed):
@@ -49,14 +71,10 @@ def _button(top, bottom, border, pressed):
 
 def buttons():
     frames = {}
-    caps = [BUTTON_R + 8, BUTTON_R + 8, BUTTON_W - 2 * (BUTTON_R + 8),
-            BUTTON_H - 2 * (BUTTON_R + 8)]
     for name, (top, bottom, border) in BUTTON_PALETTES.items():
         frames["btn_%s_n.png" % name] = _button(top, bottom, border, pressed=False)
         frames["btn_%s_p.png" % name] = _button(top, bottom, border, pressed=True)
     frames["btn_grey_d.png"] = _button(*GREY, pressed=False)
-    for key in frames:
-        CAP_INSETS[key] = caps
     return frames
 
 
@@ -74,7 +92,6 @@ def panel_frame():
     c.fill(rounded_rect(22, 22, s - 22, s - 22, 16).outline(1.0), rgb("#d9a95b", 0.35))
     c.fill(outer.outline(2.4), rgb("#24130a"))
     c.fill(rounded_rect(8, 8, s - 8, s - 8, 28).outline(1.0), (255, 220, 170, 0.25))
-    CAP_INSETS["panel_frame.png"] = [44, 44, s - 88, s - 88]
     return c
 
 
@@ -89,7 +106,6 @@ def title_plaque():
     c.fill(rounded_rect(9, 11, w - 9, h - 13, 13), linear_gradient(
         0, 11, 0, h - 13, [(0.0, rgb("#6a3f1a")), (1.0, rgb("#3d220d"))]))
     c.fill(body.outline(1.6), rgb("#4a2a0c"))
-    CAP_INSETS["title_plaque.png"] = [30, 26, w - 60, h - 52]
     return c
 
 
@@ -103,7 +119,6 @@ def field_frame():
                                                             (0.25, rgb("#fbf6ea")),
                                                             (1.0, rgb("#fffdf6"))]))
     c.fill(box.grow(-2.5).outline(1.0), (255, 255, 255, 0.5))
-    CAP_INSETS["field_frame.png"] = [16, 16, s - 32, s - 32]
     return c
 
 
@@ -113,19 +128,40 @@ def toast_frame():
     c = Canvas(s, s)
     c.fill(rounded_rect(0, 0, s, s, 20), (0, 0, 0, 0.72))
     c.fill(rounded_rect(1, 1, s - 1, s - 1, 19).outline(1.0), (255, 255, 255, 0.12))
-    CAP_INSETS["back_9_black.png"] = [22, 22, 20, 20]
+    return c
+
+
+def _row(name, fill, edge):
+    w, h = 96, 64
+    c = Canvas(w, h)
+    body = rounded_rect(2, 2, w - 2, h - 2, 12)
+    c.fill(body, linear_gradient(0, 2, 0, h - 2, fill))
+    c.fill(body.outline(1.6), edge)
     return c
 
 
 def row_frame():
-    """A list row: a soft paper strip with a darker bottom edge."""
-    w, h = 96, 64
+    """A list row: a dark translucent strip, so the coloured row texts stay readable."""
+    return _row("row_frame.png", [(0.0, rgb("#3b2a1e", 0.85)), (1.0, rgb("#24180f", 0.85))],
+                rgb("#d9a95b", 0.45))
+
+
+def row_selected():
+    """The highlighted list row."""
+    return _row("row_selected.png", [(0.0, rgb("#8a5a26", 0.95)), (1.0, rgb("#5a3512", 0.95))],
+                rgb("#f0cf8a"))
+
+
+def divider():
+    """A gilded rule that fades out at both ends."""
+    w, h = 320, 8
     c = Canvas(w, h)
-    body = rounded_rect(2, 2, w - 2, h - 2, 12)
-    c.fill(body, linear_gradient(0, 2, 0, h - 2, [(0.0, rgb("#f4e9d2", 0.92)),
-                                                  (1.0, rgb("#dcc8a2", 0.92))]))
-    c.fill(body.outline(1.6), rgb("#7a5430", 0.9))
-    CAP_INSETS["row_frame.png"] = [16, 16, w - 32, h - 32]
+
+    def gold(x, y):
+        t = min(x, w - x) / (w * 0.35)
+        return (217, 169, 91, 0.85 * min(1.0, t))
+
+    c.fill(segment(6, h / 2, w - 6, h / 2, 1.2), gold)
     return c
 
 
@@ -155,8 +191,6 @@ def slider_parts():
     progress.fill(rounded_rect(1, 1, w - 1, h - 1, 7), linear_gradient(
         0, 1, 0, h - 1, [(0.0, rgb("#f0cf8a")), (1.0, rgb("#b07a30"))]))
     frames["slider_progress.png"] = progress
-    for key in frames:
-        CAP_INSETS[key] = [8, 7, w - 16, h - 14]
     ball = Canvas(36, 36)
     ball.fill(circle(18, 19.5, 15), (0, 0, 0, 0.4), soft=2)
     ball.fill(circle(18, 18, 14), radial_gradient(13, 12, 22, [(0.0, rgb("#fff3d6")),
@@ -183,7 +217,6 @@ def bubbles():
         c.fill(shape, rgb("#fffaf0"))
         c.fill(shape.outline(2.0), rgb("#6b4a2a"))
         frames[name] = c
-        CAP_INSETS[name] = [60, body_top + 18, 8, body_bottom - body_top - 36]
     return frames
 
 
@@ -365,6 +398,8 @@ def ui_frames():
     frames["field_frame.png"] = field_frame()
     frames["back_9_black.png"] = toast_frame()
     frames["row_frame.png"] = row_frame()
+    frames["row_selected.png"] = row_selected()
+    frames["divider.png"] = divider()
     frames["loading_spinner.png"] = spinner()
     frames.update(slider_parts())
     frames.update(bubbles())
