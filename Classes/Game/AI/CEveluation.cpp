@@ -11,6 +11,7 @@ const int SCORE_FIVE = 9999;
 }  // namespace
 
 CEveluation::CEveluation() {
+    std::memset(m_LineRecord, LINE_TO_ANALYSE, sizeof(m_LineRecord));
     setPosValue(15);
     m_nPosValueSize = 15;
 }
@@ -37,41 +38,48 @@ int CEveluation::Eveluate(const QorBoard board, bool bIsWhiteTurn) {
         setPosValue(n);
         m_nPosValueSize = n;
     }
-    std::memset(m_PatternRecord, 0, sizeof(m_PatternRecord));
     std::memset(m_PatternCount, 0, sizeof(m_PatternCount));
 
+    // The stones in scan order. Only their cells of the pattern record are ever read, so only
+    // those are cleared; an analysis may mark any cell of its line.
+    StoneList stones;
+    stones.count = 0;
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
-            if (board[y][x] == STONE_EMPTY) {
-                continue;
-            }
-            int* record = m_PatternRecord[y][x];
-            if (record[0] == LINE_TO_ANALYSE) {
-                AnalysisHorizon(board, y, x);
-            }
-            if (record[1] == LINE_TO_ANALYSE) {
-                AnalysisVertical(board, y, x);
-            }
-            if (record[2] == LINE_TO_ANALYSE) {
-                AnalysisLeft(board, y, x);
-            }
-            if (record[3] == LINE_TO_ANALYSE) {
-                AnalysisRight(board, y, x);
+            if (board[y][x] != STONE_EMPTY) {
+                stones.cells[stones.count++] = static_cast<short>(y * GRID_NUM_MAX + x);
+                int* record = m_PatternRecord[y][x];
+                record[0] = record[1] = record[2] = record[3] = LINE_TO_ANALYSE;
             }
         }
     }
+    for (int i = 0; i < stones.count; ++i) {
+        const int y = stones.cells[i] / GRID_NUM_MAX;
+        const int x = stones.cells[i] % GRID_NUM_MAX;
+        const int* record = m_PatternRecord[y][x];
+        if (record[0] == LINE_TO_ANALYSE) {
+            AnalysisHorizon(board, y, x);
+        }
+        if (record[1] == LINE_TO_ANALYSE) {
+            AnalysisVertical(board, y, x);
+        }
+        if (record[2] == LINE_TO_ANALYSE) {
+            AnalysisLeft(board, y, x);
+        }
+        if (record[3] == LINE_TO_ANALYSE) {
+            AnalysisRight(board, y, x);
+        }
+    }
 
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const unsigned char stone = board[y][x];
-            if (stone == STONE_EMPTY) {
-                continue;
-            }
-            for (int dir = 0; dir < 4; ++dir) {
-                const int code = m_PatternRecord[y][x][dir];
-                if (code >= LINE_SLEEP_TWO && code <= LINE_FIVE) {
-                    ++m_PatternCount[stone][code];
-                }
+    // Counted once every analysis is done: a later analysis may overwrite an earlier code.
+    for (int i = 0; i < stones.count; ++i) {
+        const int y = stones.cells[i] / GRID_NUM_MAX;
+        const int x = stones.cells[i] % GRID_NUM_MAX;
+        int* counts = m_PatternCount[board[y][x]];
+        for (int dir = 0; dir < 4; ++dir) {
+            const int code = m_PatternRecord[y][x][dir];
+            if (code >= LINE_SLEEP_TWO && code <= LINE_FIVE) {
+                ++counts[code];
             }
         }
     }
@@ -82,10 +90,10 @@ int CEveluation::Eveluate(const QorBoard board, bool bIsWhiteTurn) {
     if (m_PatternCount[STONE_COLOR_WHITE][LINE_FIVE] > 0) {
         return bIsWhiteTurn ? SCORE_FIVE : -SCORE_FIVE;
     }
-    return score(board, bIsWhiteTurn);
+    return score(board, stones, bIsWhiteTurn);
 }
 
-int CEveluation::score(const QorBoard board, bool bIsWhiteTurn) {
+int CEveluation::score(const QorBoard board, const StoneList& stones, bool bIsWhiteTurn) {
     // Two sleeping fours threaten two fives: as good as a live four.
     for (int colour : {STONE_COLOR_WHITE, STONE_COLOR_BLACK}) {
         if (m_PatternCount[colour][LINE_SLEEP_FOUR] > 1) {
@@ -131,15 +139,13 @@ int CEveluation::score(const QorBoard board, bool bIsWhiteTurn) {
     otherValue += other[LINE_SLEEP_THREE] * 10 + other[LINE_LIVE_TWO] * 4 + other[LINE_SLEEP_TWO];
 
     const int ownColour = bIsWhiteTurn ? STONE_COLOR_WHITE : STONE_COLOR_BLACK;
-    const int n = g_grid_num;
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const unsigned char stone = board[y][x];
-            if (stone == ownColour) {
-                ownValue += PosValue[y][x];
-            } else if (stone != STONE_EMPTY) {
-                otherValue += PosValue[y][x];
-            }
+    for (int i = 0; i < stones.count; ++i) {
+        const int y = stones.cells[i] / GRID_NUM_MAX;
+        const int x = stones.cells[i] % GRID_NUM_MAX;
+        if (board[y][x] == ownColour) {
+            ownValue += PosValue[y][x];
+        } else {
+            otherValue += PosValue[y][x];
         }
     }
     return ownValue - otherValue;
@@ -171,12 +177,10 @@ int CEveluation::AnalysisRight(const QorBoard board, int y, int x) {
 
 int CEveluation::analyseCells(const QorBoard board, int x0, int y0, int dx, int dy, int length,
                               int index, int dir) {
-    unsigned char line[GRID_NUM_MAX] = {};
-    for (int k = 0; k < length; ++k) {
-        line[k] = board[y0 + k * dy][x0 + k * dx];
-    }
-    const int code = AnalysisLine(line, length, index);
-    for (int k = 0; k < length; ++k) {
+    // The line is read in place, a step of dy rows and dx columns per cell.
+    const LineView line{&board[0][0] + y0 * GRID_NUM_MAX + x0, dy * GRID_NUM_MAX + dx};
+    const int code = analyseLine(line, length, index);
+    for (int k = m_nMarkFirst; k <= m_nMarkLast; ++k) {
         if (m_LineRecord[k] != LINE_TO_ANALYSE) {
             m_PatternRecord[y0 + k * dy][x0 + k * dx][dir] = m_LineRecord[k];
         }
@@ -185,17 +189,28 @@ int CEveluation::analyseCells(const QorBoard board, int x0, int y0, int dx, int 
 }
 
 void CEveluation::mark(int from, int to) {
+    m_nMarkFirst = std::min(m_nMarkFirst, from);
+    m_nMarkLast = std::max(m_nMarkLast, to);
     for (int k = from; k <= to; ++k) {
         m_LineRecord[k] = LINE_ANALYSED;
     }
 }
 
 int CEveluation::AnalysisLine(const unsigned char* line, int length, int index) {
+    return analyseLine(LineView{line, 1}, length, index);
+}
+
+int CEveluation::analyseLine(const LineView& line, int length, int index) {
+    // Only the cells that the previous analysis marked can be other than LINE_TO_ANALYSE.
+    for (int k = m_nMarkFirst; k <= m_nMarkLast; ++k) {
+        m_LineRecord[k] = LINE_TO_ANALYSE;
+    }
+    m_nMarkFirst = length;
+    m_nMarkLast = -1;
     if (length < 5) {
         mark(0, length - 1);
         return LINE_ANALYSED;
     }
-    std::memset(m_LineRecord, LINE_TO_ANALYSE, sizeof(m_LineRecord));
     const unsigned char own = line[index];
     const unsigned char other = own == STONE_COLOR_BLACK ? STONE_COLOR_WHITE : STONE_COLOR_BLACK;
     const int last = length - 1;
@@ -208,12 +223,14 @@ int CEveluation::AnalysisLine(const unsigned char* line, int length, int index) 
     while (b < last && line[b + 1] == own) {
         ++b;
     }
+    // The room is walked only as far as it takes to know that five cells fit: the exact ends
+    // matter only when they do not.
     int roomLeft = a;
-    while (roomLeft > 0 && line[roomLeft - 1] != other) {
+    while (roomLeft > 0 && line[roomLeft - 1] != other && b - roomLeft < 4) {
         --roomLeft;
     }
     int roomRight = b;
-    while (roomRight < last && line[roomRight + 1] != other) {
+    while (roomRight < last && line[roomRight + 1] != other && roomRight - roomLeft < 4) {
         ++roomRight;
     }
     // Fewer than five cells between the other colour and the edges: no five can be made here.
@@ -236,7 +253,7 @@ int CEveluation::AnalysisLine(const unsigned char* line, int length, int index) 
     return m_LineRecord[index];
 }
 
-void CEveluation::analyseFour(const unsigned char* line, int a, int b, int last, int index) {
+void CEveluation::analyseFour(const LineView& line, int a, int b, int last, int index) {
     const bool leftOpen = a > 0 && line[a - 1] == STONE_EMPTY;
     if (b < last && line[b + 1] == STONE_EMPTY) {
         m_LineRecord[index] = leftOpen ? LINE_LIVE_FOUR : LINE_SLEEP_FOUR;
@@ -245,7 +262,7 @@ void CEveluation::analyseFour(const unsigned char* line, int a, int b, int last,
     }
 }
 
-void CEveluation::analyseThree(const unsigned char* line, int a, int b, int last, int index) {
+void CEveluation::analyseThree(const LineView& line, int a, int b, int last, int index) {
     const unsigned char own = line[index];
     bool leftFree = false;
     if (a > 0) {
@@ -281,7 +298,7 @@ void CEveluation::analyseThree(const unsigned char* line, int a, int b, int last
     }
 }
 
-void CEveluation::analyseTwo(const unsigned char* line, int a, int b, int last, int index) {
+void CEveluation::analyseTwo(const LineView& line, int a, int b, int last, int index) {
     const unsigned char own = line[index];
     bool leftFree = false;
     if (a > 2 && line[a - 1] == STONE_EMPTY) {

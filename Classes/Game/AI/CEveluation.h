@@ -44,21 +44,38 @@ public:
     void setPosValue(int n);
 
 private:
+    // The stones of the board being evaluated, as y * GRID_NUM_MAX + x, in scan order.
+    struct StoneList {
+        short cells[GRID_NUM_MAX * GRID_NUM_MAX];
+        int count;
+    };
+
+    // A line of the board read in place: cell k lies stride cells after cell 0.
+    struct LineView {
+        const unsigned char* first;
+        int stride;
+        unsigned char operator[](int k) const { return first[k * stride]; }
+    };
+
+    int analyseLine(const LineView& line, int length, int index);
     // Analyses the cells (x0 + k * dx, y0 + k * dy), k < length, and copies the codes found
     // into direction dir of the pattern record.
     int analyseCells(const QorBoard board, int x0, int y0, int dx, int dy, int length, int index,
                      int dir);
     // Writes LINE_ANALYSED into the line record from cell from to cell to.
     void mark(int from, int to);
-    void analyseFour(const unsigned char* line, int a, int b, int last, int index);
-    void analyseThree(const unsigned char* line, int a, int b, int last, int index);
-    void analyseTwo(const unsigned char* line, int a, int b, int last, int index);
+    void analyseFour(const LineView& line, int a, int b, int last, int index);
+    void analyseThree(const LineView& line, int a, int b, int last, int index);
+    void analyseTwo(const LineView& line, int a, int b, int last, int index);
     // The fixed answer or the pattern sums, once the fives are ruled out.
-    int score(const QorBoard board, bool bIsWhiteTurn);
+    int score(const QorBoard board, const StoneList& stones, bool bIsWhiteTurn);
 
     static const int LINE_RECORD_SIZE = 30;
 
     unsigned char m_LineRecord[LINE_RECORD_SIZE];
+    // The cells of the line record that the last analysis marked or coded.
+    int m_nMarkFirst = 0;
+    int m_nMarkLast = -1;
     int m_PatternRecord[GRID_NUM_MAX][GRID_NUM_MAX][4];
     int m_PatternCount[2][20];
     int m_nPosValueSize;

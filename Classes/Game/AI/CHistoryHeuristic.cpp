@@ -21,6 +21,15 @@ void CHistoryHeuristic::EnterHistoryScore(const _stonemove* move, int depth) {
 }
 
 void CHistoryHeuristic::MergeSort(_stonemove* list, int n, bool ascending) {
+    // A list already in order is what the stable sort would give.
+    int ordered = 1;
+    while (ordered < n && (ascending ? list[ordered - 1].score <= list[ordered].score
+                                     : list[ordered - 1].score >= list[ordered].score)) {
+        ++ordered;
+    }
+    if (ordered >= n) {
+        return;
+    }
     int s = 1;
     while (s < n) {
         MergePass(list, m_TargetBuff, s, n, ascending);
@@ -48,8 +57,12 @@ void CHistoryHeuristic::MergePass(const _stonemove* source, _stonemove* target, 
             Merge_A(source, target, i, i + s - 1, n - 1);
         }
     } else if (i < n) {
-        std::memcpy(target + i, source + i, sizeof(_stonemove) * (n - i));
+        copyRun(source, target, i, n - 1);
     }
+}
+
+void CHistoryHeuristic::copyRun(const _stonemove* source, _stonemove* target, int l, int r) {
+    std::memcpy(target + l, source + l, sizeof(_stonemove) * (r - l + 1));
 }
 
 void CHistoryHeuristic::Merge(const _stonemove* source, _stonemove* target, int l, int m, int r) {

@@ -19,10 +19,12 @@ public:
     static void MergeSort(_stonemove* list, int n, bool ascending);
 
 protected:
-    // Merges the sorted runs [l, m] and [m + 1, r] of source into target.
+    // Merges the sorted runs [l, m] and [m + 1, r] of source into target; runs already in
+    // order are copied as they stand, which is what merging them gives.
     static void Merge(const _stonemove* source, _stonemove* target, int l, int m, int r);
     static void Merge_A(const _stonemove* source, _stonemove* target, int l, int m, int r);
     // Merges the runs of width s of source pairwise into target.
+    static void copyRun(const _stonemove* source, _stonemove* target, int l, int r);
     static void MergePass(const _stonemove* source, _stonemove* target, int s, int n,
                           bool ascending);
 

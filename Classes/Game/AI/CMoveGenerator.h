@@ -20,6 +20,8 @@ public:
 
 protected:
     void AddMove(int x, int y, int nPly);
+    // Stable sort of the list just built, highest position value first.
+    void sortByPositionValue(_stonemove* list) const;
 
     int m_nMoveCount = 0;
 };
