@@ -24,9 +24,10 @@ public:
     static constexpr unsigned REPEAT_FOREVER = UINT_MAX;
 
     // Calls target->fn(dt) first `delay` + `interval` seconds from now, then every `interval`
-    // (0: every frame), `repeat` more times (REPEAT_FOREVER: until unscheduled). A `paused`
-    // timer waits for resumeTarget when the target has no timer yet. Scheduling a pair that
-    // is already scheduled keeps its one timer and elapsed time and changes only its interval.
+    // (0: every frame), `repeat` more times (REPEAT_FOREVER: until unscheduled). `paused`
+    // holds the target (until resumeTarget) when it has no timer and was not paused before.
+    // Scheduling a pair that is already scheduled keeps its one timer and elapsed time and changes
+    // only its interval.
     template <class T, class U>
     void schedule(T* target, void (U::*fn)(float), float interval, unsigned repeat, float delay,
                   bool paused) {

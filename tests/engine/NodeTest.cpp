@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 
@@ -199,6 +200,21 @@ TEST_F(EngineTest, ColourLayerCanBeInitialisedAgain) {
     layer->initWithColor(Color4B(1, 2, 3, 4));
     EXPECT_EQ(layer->getColor(), Color3B(1, 2, 3));
     EXPECT_EQ(layer->getContentSize(), director().getWinSize());
+}
+
+TEST_F(EngineTest, ClippingStencilEntersAndLeavesWithItsNode) {
+    bool freed = false;
+    Node* stencil = TrackedNode::create(&freed);
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setInverted(true);
+    clip->setAlphaThreshold(0.5f);
+    scene->addChild(clip);
+    EXPECT_TRUE(stencil->isRunning());
+    EXPECT_EQ(clip->getChildrenCount(), 0u);  // the stencil is not a child
+    scene->removeChild(clip);
+    EXPECT_FALSE(stencil->isRunning());
+    app.advanceFrames(1);
+    EXPECT_TRUE(freed);
 }
 
 }  // namespace
