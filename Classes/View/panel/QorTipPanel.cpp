@@ -1,0 +1,119 @@
+#include "Classes/View/panel/QorTipPanel.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "Classes/Data/QorMusicUtil.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetFinder.h"
+
+namespace {
+
+const char* const kOneButtonLayout = "qorUI/qorUI_resultLayer.ExportJson";
+const char* const kTwoButtonLayout = "qorUI/qorUI_tipLayer.ExportJson";
+const char* const kButtonEvent = "EVENT_CLICK_TIPPANEL_BUTTON";
+
+// The titles of the two buttons of each type; null leaves the layout's own title.
+const char* const kTitles[][2] = {
+    {"确定", nullptr},  // TIPPANEL_TYPE_OK
+    {"确定", "取消"},   // TIPPANEL_TYPE_OK_CANCEL
+    {"同意", "拒绝"},   // TIPPANEL_TYPE_AGREE_REFUSE
+    {"重试", "取消"},   // TIPPANEL_TYPE_RETRY_CANCEL
+};
+
+}  // namespace
+
+QorTipPanel::QorTipPanel()
+    : m_pButtons{nullptr, nullptr}, m_pPanel(nullptr), m_nType(0), m_nButtonNum(0) {}
+
+QorTipPanel::~QorTipPanel() = default;
+
+QorTipPanel* QorTipPanel::create(std::string text, int type) {
+    return engine::createAutoreleased<QorTipPanel>(&QorTipPanel::initWithText, std::move(text),
+                                                   type);
+}
+
+bool QorTipPanel::initWithText(std::string text, int type) {
+    return engine::LayerColor::init() && InitLayer(std::move(text), type);
+}
+
+bool QorTipPanel::InitLayer(std::string text, int type) {
+    m_nType = type;
+    return getPanelwithButton(std::move(text), type) != nullptr;
+}
+
+engine::Node* QorTipPanel::getPanelwithButton(std::string text, int type) {
+    const bool oneButton = type == TIPPANEL_TYPE_OK;
+    engine::ui::Widget* root =
+        engine::ui::LayoutReader::widgetFromFile(oneButton ? kOneButtonLayout : kTwoButtonLayout);
+    m_pPanel = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    if (m_pPanel == nullptr) {
+        engine::Log::write("tip dialog: its layout has no frame \"Panel_1\"");
+        return nullptr;
+    }
+    m_nButtonNum = oneButton ? 1 : 2;
+    for (int i = 0; i < m_nButtonNum; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "btn_%d", i + 1);
+        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
+            engine::ui::WidgetFinder::childByName(m_pPanel, name));
+        if (m_pButtons[i] == nullptr) {
+            engine::Log::format("tip dialog: its layout has no button \"%s\"", name);
+            return nullptr;
+        }
+        m_pButtons[i]->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType phase) {
+                onTouchButton(sender, phase);
+            });
+        m_pButtons[i]->setTag(i);
+        setButtonText(i);
+    }
+    setClipping(root, m_pPanel);
+
+    setContentText(std::move(text));
+    const engine::Size& frame = m_pPanel->getContentSize();
+    m_pContentLabel->setPosition(frame.width / 2, frame.height / 2 + 20);
+    m_pPanel->addChild(m_pContentLabel);
+    return m_pPanel;
+}
+
+void QorTipPanel::setButtonText(int index) {
+    engine::ui::Button* button = m_pButtons[index];
+    if (m_nType >= TIPPANEL_TYPE_OK && m_nType <= TIPPANEL_TYPE_RETRY_CANCEL) {
+        if (const char* title = kTitles[m_nType - TIPPANEL_TYPE_OK][index]) {
+            button->setTitleText(title);
+        }
+    }
+    button->setTitleFontName("fonts/Marker Felt.ttf");
+    button->setTitleFontSize(42);
+}
+
+void QorTipPanel::setContentText(std::string text) {
+    m_pContentLabel = engine::Label::createWithSystemFont(text, "Arial", 34);
+    m_pContentLabel->setTextColor(engine::Color4B(250, 243, 211, 255));
+}
+
+void QorTipPanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
+        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
+    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
+        const intptr_t index = static_cast<engine::Node*>(sender)->getTag();
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+            kButtonEvent, reinterpret_cast<void*>(index));
+    }
+}
+
+void QorTipPanel::onEnter() {
+    QorBasePanel::onEnter();
+    runAction(RUNDIRECTION_RIGHT);
+}
+
+void QorTipPanel::onExit() {
+    QorBasePanel::onExit();
+}
