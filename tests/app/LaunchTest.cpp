@@ -124,6 +124,9 @@ TEST_F(LaunchTest, RunsItsStepsInOrder) {
 }
 
 TEST_F(LaunchTest, AHostWithoutChannelOrVersionGivesEmptyTexts) {
+    // A channel method that answers no text at all counts as missing, like the version.
+    engine::HostBridge::instance().registerStaticStringMethod(
+        kHostClass, "getChannel", kSignature, [] { return std::optional<std::string>(); });
     startGame();
     EXPECT_EQ(engine::Analytics::instance().getCalls().at(0).channel, "");
     EXPECT_EQ(QorNetDataManager::getInstance()->getChannelName(), "");
