@@ -123,14 +123,17 @@ void DrawListBuilder::visit(const Node* node, const Context& parent) {
     Context context = parent;
     context.world = parent.world.concat(node->getNodeToParentTransform());
     context.opacity = multiply(parent.opacity, node->getOpacity());
+    Context children = context;
+    if (!node->isCascadeOpacityEnabled()) {
+        children.opacity = parent.opacity;
+    }
 
     if (auto clipping = dynamic_cast<const ClippingNode*>(node)) {
         if (clipping->getStencil()) {
-            visitClippedChildren(clipping, context);
+            visitClippedChildren(clipping, children);
             return;
         }
     }
-    Context children = context;
     auto widget = dynamic_cast<const ui::Widget*>(node);
     if (widget && widget->clipsChildren()) {
         children.clipped = true;

@@ -5,9 +5,12 @@
 
 namespace engine {
 
-// A layer filled with one colour; the colour's alpha is the layer's opacity.
+// A layer filled with one colour; the colour's alpha is the layer's opacity. That opacity
+// is the fill's alone: it does not pass down, so a clear layer can hold solid children.
 class LayerColor : public Layer {
 public:
+    LayerColor() { setCascadeOpacityEnabled(false); }
+
     // A new, autoreleased, clear black layer of the window's size.
     static LayerColor* create();
     // A new, autoreleased layer of `color` and the window's size.

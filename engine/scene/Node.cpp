@@ -271,7 +271,9 @@ void Node::setOpacity(uint8_t opacity) {
 uint8_t Node::getDisplayedOpacity() const {
     unsigned opacity = m_opacity;
     for (const Node* node = m_parent; node != nullptr; node = node->m_parent) {
-        opacity = (opacity * node->m_opacity + 127) / 255;
+        if (node->m_cascadeOpacity) {
+            opacity = (opacity * node->m_opacity + 127) / 255;
+        }
     }
     return static_cast<uint8_t>(opacity);
 }

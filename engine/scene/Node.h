@@ -135,8 +135,13 @@ public:
     virtual void setOpacity(uint8_t opacity);
     // The node's own opacity.
     uint8_t getOpacity() const { return m_opacity; }
-    // The opacity as drawn: the own opacity times every ancestor's.
+    // The opacity as drawn: the own opacity times that of every ancestor that passes its
+    // opacity down.
     uint8_t getDisplayedOpacity() const;
+    // Sets whether the node's opacity multiplies its children's (on by default).
+    void setCascadeOpacityEnabled(bool enabled) { m_cascadeOpacity = enabled; }
+    // Whether the node's opacity multiplies its children's.
+    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
     // Sets the tint colour.
     virtual void setColor(const Color3B& color);
     // The tint colour; white by default.
@@ -224,6 +229,7 @@ private:
     float m_rotation = 0;
     bool m_visible = true;
     uint8_t m_opacity = 255;
+    bool m_cascadeOpacity = true;
     Color3B m_color;
     bool m_running = false;
 };

@@ -192,6 +192,17 @@ TEST_F(EngineTest, OpacityCascadesAndVisibilityIsInherited) {
     EXPECT_FALSE(grandChild->isVisibleInTree());
 }
 
+TEST_F(EngineTest, AColourLayersAlphaIsItsFillsAloneAndDoesNotPassDown) {
+    Node* parent = Node::create();
+    parent->setOpacity(128);
+    LayerColor* layer = LayerColor::create(Color4B(77, 77, 77, 0), 640, 960);
+    Node* child = Node::create();
+    parent->addChild(layer);
+    layer->addChild(child);
+    EXPECT_EQ(layer->getDisplayedOpacity(), 0);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+}
+
 TEST_F(EngineTest, ColourLayerCanBeInitialisedAgain) {
     LayerColor* layer = LayerColor::create(Color4B(77, 77, 77, 0), 640, 960);
     layer->initWithColor(Color4B(77, 77, 77, 50), 320, 480);

@@ -106,6 +106,18 @@ TEST_F(DrawListTest, OpacityCascadesAndTransformsCompose) {
     EXPECT_FLOAT_EQ(corner.y, 20 + 2 * 15);
 }
 
+TEST_F(DrawListTest, AClearColourLayerKeepsItsChildrenSolid) {
+    Node* faded = Node::create();
+    faded->setOpacity(128);
+    scene->addChild(faded);
+    LayerColor* clear = fill("clear", 0, 0, 200, 100, 0);
+    faded->addChild(clear);
+    clear->addChild(fill("panel", 10, 10, 20, 20));
+
+    EXPECT_EQ(itemOf("panel").color.a, 128);
+    EXPECT_EQ(frameNames(), (std::vector<std::string>{"<window>", "panel"}));
+}
+
 TEST_F(DrawListTest, LabelsCarryTextFontSizeColourAndAlignment) {
     Label* label = Label::createWithTTF("你好\nok", "fonts/Marker Felt.ttf", 30, Size(120, 80),
                                         TextHAlignment::CENTER, TextVAlignment::BOTTOM);
