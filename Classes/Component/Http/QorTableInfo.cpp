@@ -1,0 +1,8 @@
+#include "Classes/Component/Http/QorTableInfo.h"
+
+QorTableInfo::QorTableInfo()
+    : nEntry(0), nActionTime(0), nRoundTime(0), pOppoInfo(new QorUserInfo()) {}
+
+QorTableInfo::~QorTableInfo() {
+    delete pOppoInfo;
+}
