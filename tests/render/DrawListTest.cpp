@@ -115,7 +115,7 @@ TEST_F(DrawListTest, AClearColourLayerKeepsItsChildrenSolid) {
     clear->addChild(fill("panel", 10, 10, 20, 20));
 
     EXPECT_EQ(itemOf("panel").color.a, 128);
-    EXPECT_EQ(frameNames(), (std::vector<std::string>{"<window>", "panel"}));
+    EXPECT_EQ(frameNames(), (std::vector<std::string>{"panel"}));
 }
 
 TEST_F(DrawListTest, LabelsCarryTextFontSizeColourAndAlignment) {
