@@ -3,11 +3,11 @@
 #include "Classes/App/QorSceneController.h"
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Data/QorGlobalDefine.h"
+#include "Classes/View/layer/MainMenuLayer.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
 
 namespace {
 
@@ -15,22 +15,29 @@ const char* const kFromMainMenuKey = "IsFromMainMenuLayer";
 
 }  // namespace
 
+QorMainMenuLayerController* QorMainMenuLayerController::sm_pMainMenuController = nullptr;
+
 QorMainMenuLayerController* QorMainMenuLayerController::getInstance() {
-    static QorMainMenuLayerController* sm_pMainMenuController = new QorMainMenuLayerController();
+    if (sm_pMainMenuController == nullptr) {
+        sm_pMainMenuController = new QorMainMenuLayerController();
+    }
     return sm_pMainMenuController;
 }
 
-QorMainMenuLayerController::QorMainMenuLayerController() {
+QorMainMenuLayerController::QorMainMenuLayerController()
+    : m_pHumanHumanListener(nullptr),
+      m_pHumanComputerListener(nullptr),
+      m_pOnlineListener(nullptr),
+      m_pMainMenuLayer(nullptr) {
     engine::UserDefault::instance().setBoolForKey(kFromMainMenuKey, false);
     QorGlobalDefine::shared()->setGameSceneType(SCENE_MAIN_MENU);
     addEventListener();
 }
 
-engine::Layer* QorMainMenuLayerController::getMainMenuLayer() {
+MainMenuLayer* QorMainMenuLayerController::getMainMenuLayer() {
     if (m_pMainMenuLayer == nullptr) {
-        m_pMainMenuLayer = engine::Layer::create();
+        m_pMainMenuLayer = MainMenuLayer::create();
         if (m_pMainMenuLayer != nullptr) {
-            m_pMainMenuLayer->retain();
             QorZorderLayerManager::getInstance()->resetZorderLayers(m_pMainMenuLayer);
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Classes/View/layer/MainMenuLayer.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
 class EventListenerCustom;
-class Layer;
 }  // namespace engine
 
 // The main menu: made once at start-up and kept for the whole run, with its one root layer that
@@ -16,7 +16,7 @@ public:
 
     // The menu's root layer, made (with its z-order layers) on the first call; null when it
     // cannot be made, in which case the next call tries again.
-    engine::Layer* getMainMenuLayer();
+    MainMenuLayer* getMainMenuLayer();
 
     void addEventListener();
     void removeEventListener();
@@ -26,8 +26,10 @@ private:
     // The online button: straight to the hall with automatic login, else to the login scene.
     void onOnline();
 
-    engine::EventListenerCustom* m_pHumanHumanListener = nullptr;
-    engine::EventListenerCustom* m_pHumanComputerListener = nullptr;
-    engine::EventListenerCustom* m_pOnlineListener = nullptr;
-    engine::Layer* m_pMainMenuLayer = nullptr;  // retained for the run
+    static QorMainMenuLayerController* sm_pMainMenuController;
+
+    engine::EventListenerCustom* m_pHumanHumanListener;
+    engine::EventListenerCustom* m_pHumanComputerListener;
+    engine::EventListenerCustom* m_pOnlineListener;
+    MainMenuLayer* m_pMainMenuLayer;  // holds its creation reference for the run
 };
