@@ -1,0 +1,69 @@
+#include "Classes/View/panel/QorPanelButtons.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "Classes/Data/QorMusicUtil.h"
+#include "Classes/View/panel/QorBasePanel.h"
+#include "engine/base/Log.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetFinder.h"
+
+const char* const QorPanelButtons::FONT = "fonts/Marker Felt.ttf";
+
+engine::Node* QorPanelButtons::loadContainer(QorBasePanel* panel, const char* layout,
+                                             const char* containerName) {
+    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(layout);
+    engine::Node* container = engine::ui::WidgetFinder::childByName(root, containerName);
+    if (container == nullptr) {
+        engine::Log::write("按钮容器加载失败了！");
+        return nullptr;
+    }
+    panel->setClipping(root, container);
+    return container;
+}
+
+bool QorPanelButtons::findButtons(engine::Node* container, const char* format, int count,
+                                  engine::ui::Button** buttons) {
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof(name), format, i + 1);
+        buttons[i] = dynamic_cast<engine::ui::Button*>(
+            engine::ui::WidgetFinder::childByName(container, name));
+        if (buttons[i] == nullptr) {
+            engine::Log::format("panel layout has no button \"%s\"", name);
+            return false;
+        }
+    }
+    return true;
+}
+
+engine::Label* QorPanelButtons::addValueLabel(engine::ui::Button* button, const std::string& text,
+                                              const engine::Vec2& centre) {
+    engine::Label* label = engine::Label::createWithTTF(text, FONT, FONT_SIZE);
+    label->setPosition(centre);
+    button->addChild(label);
+    return label;
+}
+
+std::string QorPanelButtons::textAt(const char* const* table, int count, int index) {
+    if (index < 0 || index >= count || table[index] == nullptr) {
+        return std::string();
+    }
+    return table[index];
+}
+
+void QorPanelButtons::reportPress(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
+                                  const char* eventName) {
+    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
+        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
+    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
+        const intptr_t tag = static_cast<engine::Node*>(sender)->getTag();
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+            eventName, reinterpret_cast<void*>(tag));
+    }
+}

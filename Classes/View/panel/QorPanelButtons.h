@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class Label;
+class Node;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+class QorBasePanel;
+
+// The steps the option pop-ups (new game, computer level, board size) share: reading the layout
+// into the panel, finding their numbered buttons, putting value texts on buttons, reading text
+// tables and answering a press.
+class QorPanelButtons {
+public:
+    // Reads `layout`, finds the container `containerName` in its root and hands both to the
+    // panel's clipping; null (with the log line every panel writes) when the container is missing.
+    static engine::Node* loadContainer(QorBasePanel* panel, const char* layout,
+                                       const char* containerName);
+    // Fills buttons[0 .. count - 1] with the container's buttons named by `format` with 1 to
+    // count; false (logged) when one is missing.
+    static bool findButtons(engine::Node* container, const char* format, int count,
+                            engine::ui::Button** buttons);
+    // A label of `text` in the panels' font at size 42, centred at `centre` on `button`.
+    static engine::Label* addValueLabel(engine::ui::Button* button, const std::string& text,
+                                        const engine::Vec2& centre);
+    // Entry `index` of a text table whose first `count` entries are filled; empty for any other
+    // index, so a bad value shows a blank text instead of reading past the table.
+    static std::string textAt(const char* const* table, int count, int index);
+    // The press of every option button: the click sound on touch-began, `eventName` with the
+    // button's tag as the user data on touch-ended.
+    static void reportPress(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
+                            const char* eventName);
+
+    // The font of every title and value text.
+    static const char* const FONT;
+    // The size of every title and value text.
+    static const int FONT_SIZE = 42;
+};

@@ -1,0 +1,129 @@
+#include "Classes/View/panel/UINewGamePanel.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "Classes/View/panel/QorPanelButtons.h"
+#include "engine/base/Create.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetFinder.h"
+
+const char* const pUChrFp[100] = {"我后手", "我先手"};
+const char* const pUChrLevel[100] = {"新手", "入门", "初级", "中级", "高级", "大师", "特级大师"};
+const char* const pUChrSize[100] = {"13 X 13", "15 X 15", "17 X 17", "19 X 19"};
+
+namespace {
+
+const char* const kLayout = "qorUI/qorUI_newgame.ExportJson";
+const char* const kContainer = "Panel_16";
+const char* const kPressEvent = "EVENT_CLICK_HUMAN_COMPUTER_SCENE_NEWGAME_MENU";
+const char* const kRowCaptions[] = {"先后手:", "电脑水平:", "棋盘大小:"};
+const char* const kTitle = "新局";
+const char* const kConfirm = "确定";
+const char* const kCancel = "取消";
+const engine::Vec2 kValueCentre(98, 28);
+const int kFpCount = 2;
+const int kLevelCount = 7;
+const int kSizeCount = 4;
+
+}  // namespace
+
+UINewGamePanel::UINewGamePanel()
+    : m_pContainer(nullptr), m_pButtons{nullptr}, m_pValueLabels{nullptr} {}
+
+UINewGamePanel::~UINewGamePanel() = default;
+
+// Without the layer's own set-up: the panel base sets colour and size as the panel enters.
+UINewGamePanel* UINewGamePanel::create() {
+    return engine::createAutoreleased<UINewGamePanel>(&UINewGamePanel::InitLayer);
+}
+
+bool UINewGamePanel::InitLayer() {
+    m_pContainer = QorPanelButtons::loadContainer(this, kLayout, kContainer);
+    if (m_pContainer == nullptr) {
+        return false;
+    }
+    // Each caption ends where its placeholder begins, left of the row's button.
+    for (int i = 0; i < ROW_COUNT; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "label_%d", i + 1);
+        if (engine::Node* placeholder = engine::ui::WidgetFinder::childByName(m_pContainer, name)) {
+            engine::Label* caption = engine::Label::createWithTTF(
+                kRowCaptions[i], QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
+            placeholder->addChild(caption);
+            caption->setAnchorPoint(engine::Vec2(1, 0.5f));
+        }
+    }
+    if (auto title = dynamic_cast<engine::ui::Text*>(
+            engine::ui::WidgetFinder::childByName(m_pContainer, "label_title"))) {
+        title->setString(kTitle);
+    }
+    return QorPanelButtons::findButtons(m_pContainer, "btn_%d", BUTTON_COUNT, m_pButtons);
+}
+
+void UINewGamePanel::settingButton(int firstPlayer, int level, int gridIndex) {
+    const std::string titles[BUTTON_COUNT] = {
+        QorPanelButtons::textAt(pUChrFp, kFpCount, firstPlayer),
+        QorPanelButtons::textAt(pUChrLevel, kLevelCount, level),
+        QorPanelButtons::textAt(pUChrSize, kSizeCount, gridIndex),
+        kConfirm,
+        kCancel,
+    };
+    for (int i = 0; i < BUTTON_COUNT; ++i) {
+        addBtnListener(i, titles[i],
+                       [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                           onTouchButton(sender, type);
+                       });
+    }
+}
+
+void UINewGamePanel::addBtnListener(int index, const std::string& title,
+                                    engine::ui::Widget::TouchCallback callback) {
+    if (index < 0 || index >= BUTTON_COUNT) {
+        return;
+    }
+    engine::ui::Button* button = m_pButtons[index];
+    if (index < ROW_COUNT) {
+        setBtnTitle(index, title);
+    } else {
+        button->setTitleText(title);
+    }
+    button->setTitleFontName(QorPanelButtons::FONT);
+    button->setTitleFontSize(QorPanelButtons::FONT_SIZE);
+    button->addTouchEventListener(std::move(callback));
+    button->setTag(index);
+}
+
+void UINewGamePanel::setBtnTitle(int index, const std::string& text) {
+    m_pValueLabels[index] = QorPanelButtons::addValueLabel(m_pButtons[index], text, kValueCentre);
+}
+
+void UINewGamePanel::setButtonText(int row, int value) {
+    if (row < 0 || row >= ROW_COUNT || m_pValueLabels[row] == nullptr) {
+        return;
+    }
+    std::string text;
+    if (row == 0) {
+        text = QorPanelButtons::textAt(pUChrFp, kFpCount, value);
+    } else if (row == 1) {
+        text = QorPanelButtons::textAt(pUChrLevel, kLevelCount, value);
+    } else {
+        text = QorPanelButtons::textAt(pUChrSize, kSizeCount, value);
+    }
+    m_pValueLabels[row]->setString(text);
+}
+
+void UINewGamePanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    QorPanelButtons::reportPress(sender, type, kPressEvent);
+}
+
+void UINewGamePanel::onEnter() {
+    QorBasePanel::onEnter();
+    runAction(RUNDIRECTION_RIGHT);
+}
+
+void UINewGamePanel::onExit() {
+    QorBasePanel::onExit();
+}
