@@ -1,0 +1,158 @@
+#include "Classes/View/panel/QorGraphicSetPanel.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+#include "Classes/Data/QorMusicUtil.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetFinder.h"
+
+const char* const pChrFlushRate[2] = {"流畅", "普通"};
+// The button offers the opposite of the pending state: "关闭" while animation is on (0).
+const char* const pChrAnimate[2] = {"关闭", "开启"};
+const char* const pChrShowScale[3] = {"原始大小", "维持比例", "适应屏幕"};
+
+namespace {
+
+const char* const kLayout = "qorUI/qorUI_newgame.ExportJson";
+const char* const kContainer = "Panel_16";
+const char* const kFont = "fonts/Marker Felt.ttf";
+const float kFontSize = 42;
+const float kTitleFontSize = 50;
+const engine::Color3B kTitleTint(117, 176, 136);
+const engine::Vec2 kOptionLabelPosition(98, 28);
+const char* const kRowCaptions[] = {"刷新频率:", "界面动画:", "显示比例:"};
+
+// Entry `index` of the option table of `row`; empty outside the table, since the store takes
+// any value a caller sets.
+const char* optionText(int row, int index) {
+    const char* const* table = pChrShowScale;
+    int size = 3;
+    if (row == 0) {
+        table = pChrFlushRate;
+        size = 2;
+    } else if (row == 1) {
+        table = pChrAnimate;
+        size = 2;
+    }
+    return index >= 0 && index < size ? table[index] : "";
+}
+
+}  // namespace
+
+QorGraphicSetPanel::QorGraphicSetPanel()
+    : m_pContainer(nullptr), m_pButtons{nullptr, nullptr, nullptr, nullptr, nullptr} {}
+
+QorGraphicSetPanel::~QorGraphicSetPanel() = default;
+
+QorGraphicSetPanel* QorGraphicSetPanel::create() {
+    return engine::createAutoreleased<QorGraphicSetPanel>(&QorGraphicSetPanel::initPanel);
+}
+
+bool QorGraphicSetPanel::initPanel() {
+    return engine::LayerColor::init() && InitLayer();
+}
+
+bool QorGraphicSetPanel::InitLayer() {
+    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
+    m_pContainer = engine::ui::WidgetFinder::childByName(root, kContainer);
+    if (m_pContainer == nullptr) {
+        engine::Log::write("按钮容器加载失败了！");
+        return false;
+    }
+    setClipping(root, m_pContainer);
+
+    char name[16];
+    for (int row = 0; row < kRowCount; ++row) {
+        std::snprintf(name, sizeof(name), "label_%d", row + 1);
+        if (engine::Node* place = engine::ui::WidgetFinder::childByName(m_pContainer, name)) {
+            engine::Label* caption =
+                engine::Label::createWithTTF(kRowCaptions[row], kFont, kFontSize);
+            place->addChild(caption);
+            // The caption ends where the row's place begins.
+            caption->setAnchorPoint(engine::Vec2(1, 0.5f));
+        }
+    }
+    if (engine::Node* title = engine::ui::WidgetFinder::childByName(m_pContainer, "label_title")) {
+        title->setColor(kTitleTint);
+        title->addChild(engine::Label::createWithTTF("图像设置", kFont, kTitleFontSize));
+    }
+    for (int i = 0; i < kButtonCount; ++i) {
+        std::snprintf(name, sizeof(name), "btn_%d", i + 1);
+        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
+            engine::ui::WidgetFinder::childByName(m_pContainer, name));
+        if (m_pButtons[i] == nullptr) {
+            engine::Log::format("graphics page: its layout has no button \"%s\"", name);
+            return false;
+        }
+    }
+    return true;
+}
+
+void QorGraphicSetPanel::settingButton(int flushRate, int animate, int showScale) {
+    auto callback = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        onTouchButton(sender, type);
+    };
+    addPanelListener(0, optionText(0, flushRate), callback);
+    addPanelListener(1, optionText(1, animate), callback);
+    addPanelListener(2, optionText(2, showScale), callback);
+    addPanelListener(3, "确定", callback);
+    addPanelListener(4, "取消", callback);
+}
+
+void QorGraphicSetPanel::addPanelListener(int index, std::string title,
+                                          engine::ui::Widget::TouchCallback callback) {
+    if (index < 0 || index >= kButtonCount) {
+        return;
+    }
+    engine::ui::Button* button = m_pButtons[index];
+    if (index < kRowCount) {
+        setBtnTitle(index, std::move(title));
+    } else {
+        button->setTitleText(title);
+    }
+    button->setTitleFontName(kFont);
+    button->setTitleFontSize(kFontSize);
+    button->addTouchEventListener(std::move(callback));
+    button->setTag(index);
+}
+
+void QorGraphicSetPanel::setBtnTitle(int row, std::string title) {
+    engine::Label* label = engine::Label::createWithTTF(title, kFont, kFontSize);
+    label->setPosition(kOptionLabelPosition);
+    m_pButtons[row]->addChild(label);
+    m_pOptionLabels[row] = label;
+}
+
+void QorGraphicSetPanel::setButtonText(int row, int index) {
+    if (row >= 0 && row < kRowCount && m_pOptionLabels[row] != nullptr) {
+        m_pOptionLabels[row]->setString(optionText(row, index));
+    }
+}
+
+void QorGraphicSetPanel::onTouchButton(engine::Ref* sender,
+                                       engine::ui::Widget::TouchEventType type) {
+    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
+        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
+    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
+        const intptr_t index = static_cast<engine::Node*>(sender)->getTag();
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+            EVENT_CLICK_GRAPHICSET, reinterpret_cast<void*>(index));
+    }
+}
+
+void QorGraphicSetPanel::onEnter() {
+    QorBasePanel::onEnter();
+    runAction(RUNDIRECTION_RIGHT);
+}
+
+void QorGraphicSetPanel::onExit() {
+    QorBasePanel::onExit();
+}
