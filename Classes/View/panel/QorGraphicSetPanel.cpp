@@ -1,17 +1,12 @@
 #include "Classes/View/panel/QorGraphicSetPanel.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <utility>
 
-#include "Classes/Data/QorMusicUtil.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetFinder.h"
 
 const char* const pChrFlushRate[2] = {"流畅", "普通"};
@@ -23,26 +18,21 @@ namespace {
 
 const char* const kLayout = "qorUI/qorUI_newgame.ExportJson";
 const char* const kContainer = "Panel_16";
-const char* const kFont = "fonts/Marker Felt.ttf";
-const float kFontSize = 42;
 const float kTitleFontSize = 50;
 const engine::Color3B kTitleTint(117, 176, 136);
 const engine::Vec2 kOptionLabelPosition(98, 28);
 const char* const kRowCaptions[] = {"刷新频率:", "界面动画:", "显示比例:"};
 
-// Entry `index` of the option table of `row`; empty outside the table, since the store takes
-// any value a caller sets.
-const char* optionText(int row, int index) {
-    const char* const* table = pChrShowScale;
-    int size = 3;
+// Entry `index` of the option table of `row` (the display scale for any row past the second);
+// empty outside the table, since the store takes any value a caller sets.
+std::string optionText(int row, int index) {
     if (row == 0) {
-        table = pChrFlushRate;
-        size = 2;
-    } else if (row == 1) {
-        table = pChrAnimate;
-        size = 2;
+        return QorPanelButtons::textAt(pChrFlushRate, 2, index);
     }
-    return index >= 0 && index < size ? table[index] : "";
+    if (row == 1) {
+        return QorPanelButtons::textAt(pChrAnimate, 2, index);
+    }
+    return QorPanelButtons::textAt(pChrShowScale, 3, index);
 }
 
 }  // namespace
@@ -61,20 +51,16 @@ bool QorGraphicSetPanel::initPanel() {
 }
 
 bool QorGraphicSetPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    m_pContainer = engine::ui::WidgetFinder::childByName(root, kContainer);
+    m_pContainer = QorPanelButtons::loadContainer(this, kLayout, kContainer);
     if (m_pContainer == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
-    setClipping(root, m_pContainer);
-
     char name[16];
     for (int row = 0; row < kRowCount; ++row) {
         std::snprintf(name, sizeof(name), "label_%d", row + 1);
         if (engine::Node* place = engine::ui::WidgetFinder::childByName(m_pContainer, name)) {
-            engine::Label* caption =
-                engine::Label::createWithTTF(kRowCaptions[row], kFont, kFontSize);
+            engine::Label* caption = engine::Label::createWithTTF(
+                kRowCaptions[row], QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
             place->addChild(caption);
             // The caption ends where the row's place begins.
             caption->setAnchorPoint(engine::Vec2(1, 0.5f));
@@ -82,18 +68,10 @@ bool QorGraphicSetPanel::InitLayer() {
     }
     if (engine::Node* title = engine::ui::WidgetFinder::childByName(m_pContainer, "label_title")) {
         title->setColor(kTitleTint);
-        title->addChild(engine::Label::createWithTTF("图像设置", kFont, kTitleFontSize));
+        title->addChild(
+            engine::Label::createWithTTF("图像设置", QorPanelButtons::FONT, kTitleFontSize));
     }
-    for (int i = 0; i < kButtonCount; ++i) {
-        std::snprintf(name, sizeof(name), "btn_%d", i + 1);
-        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
-            engine::ui::WidgetFinder::childByName(m_pContainer, name));
-        if (m_pButtons[i] == nullptr) {
-            engine::Log::format("graphics page: its layout has no button \"%s\"", name);
-            return false;
-        }
-    }
-    return true;
+    return QorPanelButtons::findButtons(m_pContainer, "btn_%d", kButtonCount, m_pButtons);
 }
 
 void QorGraphicSetPanel::settingButton(int flushRate, int animate, int showScale) {
@@ -118,17 +96,15 @@ void QorGraphicSetPanel::addPanelListener(int index, std::string title,
     } else {
         button->setTitleText(title);
     }
-    button->setTitleFontName(kFont);
-    button->setTitleFontSize(kFontSize);
+    button->setTitleFontName(QorPanelButtons::FONT);
+    button->setTitleFontSize(QorPanelButtons::FONT_SIZE);
     button->addTouchEventListener(std::move(callback));
     button->setTag(index);
 }
 
 void QorGraphicSetPanel::setBtnTitle(int row, std::string title) {
-    engine::Label* label = engine::Label::createWithTTF(title, kFont, kFontSize);
-    label->setPosition(kOptionLabelPosition);
-    m_pButtons[row]->addChild(label);
-    m_pOptionLabels[row] = label;
+    m_pOptionLabels[row] =
+        QorPanelButtons::addValueLabel(m_pButtons[row], title, kOptionLabelPosition);
 }
 
 void QorGraphicSetPanel::setButtonText(int row, int index) {
@@ -139,13 +115,7 @@ void QorGraphicSetPanel::setButtonText(int row, int index) {
 
 void QorGraphicSetPanel::onTouchButton(engine::Ref* sender,
                                        engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
-        const intptr_t index = static_cast<engine::Node*>(sender)->getTag();
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
-            EVENT_CLICK_GRAPHICSET, reinterpret_cast<void*>(index));
-    }
+    QorPanelButtons::reportPress(sender, type, EVENT_CLICK_GRAPHICSET);
 }
 
 void QorGraphicSetPanel::onEnter() {

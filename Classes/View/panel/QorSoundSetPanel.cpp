@@ -1,17 +1,11 @@
 #include "Classes/View/panel/QorSoundSetPanel.h"
 
-#include <cstdint>
-#include <cstdio>
 #include <utility>
 
-#include "Classes/Data/QorMusicUtil.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 
@@ -23,19 +17,16 @@ namespace {
 
 const char* const kLayout = "qorUI/qorUI_voiceSetup.ExportJson";
 const char* const kContainer = "Panel_1";
-const char* const kFont = "fonts/Marker Felt.ttf";
-const float kFontSize = 42;
 const engine::Vec2 kOptionLabelPosition(110, 28);
 const engine::Vec2 kEffectCaptionOffset(234, 352);
 // The button-sound button previews its new choice itself, so it plays no click of its own.
 const int kButtonSoundRow = 1;
 
-// Entry `index` of the option table of `row`; empty outside the table.
-const char* optionText(int row, int index) {
-    if (row == 0) {
-        return index >= 0 && index < 2 ? pChrSystem[index] : "";
-    }
-    return index >= 0 && index < 5 ? pChrButton[index] : "";
+// Entry `index` of the option table of `row` (the button sound for any row but the first);
+// empty outside the table.
+std::string optionText(int row, int index) {
+    return row == 0 ? QorPanelButtons::textAt(pChrSystem, 2, index)
+                    : QorPanelButtons::textAt(pChrButton, 5, index);
 }
 
 // Sets the text of the text widget `name` in `container`, when there is one.
@@ -64,31 +55,17 @@ bool QorSoundSetPanel::initPanel() {
 }
 
 bool QorSoundSetPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    m_pContainer = engine::ui::WidgetFinder::childByName(root, kContainer);
+    m_pContainer = QorPanelButtons::loadContainer(this, kLayout, kContainer);
     if (m_pContainer == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
-    setClipping(root, m_pContainer);
-
     if (engine::ui::Text* effectCaption = setText(m_pContainer, "Label_1", "声音:")) {
-        effectCaption->setPosition(root->getPosition() + kEffectCaptionOffset);
+        // The layout's root is the container's parent.
+        effectCaption->setPosition(m_pContainer->getParent()->getPosition() + kEffectCaptionOffset);
     }
     setText(m_pContainer, "Label_2", "按键声音:");
     setText(m_pContainer, "Label_title", "声音设置");
-
-    char name[16];
-    for (int i = 0; i < kButtonCount; ++i) {
-        std::snprintf(name, sizeof(name), "Button_%d", i + 1);
-        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
-            engine::ui::WidgetFinder::childByName(m_pContainer, name));
-        if (m_pButtons[i] == nullptr) {
-            engine::Log::format("sound page: its layout has no button \"%s\"", name);
-            return false;
-        }
-    }
-    return true;
+    return QorPanelButtons::findButtons(m_pContainer, "Button_%d", kButtonCount, m_pButtons);
 }
 
 void QorSoundSetPanel::settingButton(int effect, int button) {
@@ -112,17 +89,15 @@ void QorSoundSetPanel::addPanelListener(int index, std::string title,
     } else {
         button->setTitleText(title);
     }
-    button->setTitleFontName(kFont);
-    button->setTitleFontSize(kFontSize);
+    button->setTitleFontName(QorPanelButtons::FONT);
+    button->setTitleFontSize(QorPanelButtons::FONT_SIZE);
     button->addTouchEventListener(std::move(callback));
     button->setTag(index);
 }
 
 void QorSoundSetPanel::setBtnTitle(int row, std::string title) {
-    engine::Label* label = engine::Label::createWithTTF(title, kFont, kFontSize);
-    label->setPosition(kOptionLabelPosition);
-    m_pButtons[row]->addChild(label);
-    m_pOptionLabels[row] = label;
+    m_pOptionLabels[row] =
+        QorPanelButtons::addValueLabel(m_pButtons[row], title, kOptionLabelPosition);
 }
 
 void QorSoundSetPanel::setButtonText(int row, int index) {
@@ -140,15 +115,11 @@ void QorSoundSetPanel::setButtonEnable(int row, bool on) {
 }
 
 void QorSoundSetPanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    const int tag = static_cast<engine::Node*>(sender)->getTag();
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        if (tag != kButtonSoundRow) {
-            QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-        }
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
-            EVENT_CLICK_SOUNDSET, reinterpret_cast<void*>(static_cast<intptr_t>(tag)));
+    if (type == engine::ui::Widget::TouchEventType::BEGAN &&
+        static_cast<engine::Node*>(sender)->getTag() == kButtonSoundRow) {
+        return;
     }
+    QorPanelButtons::reportPress(sender, type, EVENT_CLICK_SOUNDSET);
 }
 
 void QorSoundSetPanel::onEnter() {
