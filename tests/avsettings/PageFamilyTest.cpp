@@ -11,6 +11,7 @@
 #include "Classes/View/panel/QorSoundSetPanel.h"
 #include "SettingsPageFixture.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct GraphicPageTraits {
     static constexpr const char* kConfirmEvent = "EVENT_CLICK_GRAPHICSET_CONFIRM";
     static constexpr const char* kLayout = "qorUI_newgame.ExportJson";
     static constexpr const char* kContainer = "Panel_16";
+    static constexpr const char* kConfirmButton = "btn_4";
     static constexpr const char* kCancelButton = "btn_5";
     static constexpr intptr_t kCancelIndex = 4;
 };
@@ -33,6 +35,7 @@ struct SoundPageTraits {
     static constexpr const char* kConfirmEvent = "EVENT_CLICK_SOUNDSET_CONFIRM";
     static constexpr const char* kLayout = "qorUI_voiceSetup.ExportJson";
     static constexpr const char* kContainer = "Panel_1";
+    static constexpr const char* kConfirmButton = "Button_3";
     static constexpr const char* kCancelButton = "Button_4";
     static constexpr intptr_t kCancelIndex = 3;
 };
@@ -138,6 +141,25 @@ TYPED_TEST(PageFamilyTest, DestroyRemovesThePageFromItsLayerAndStopsListening) {
     EXPECT_EQ(events.count(TypeParam::kConfirmEvent), 0u);
 
     controller->destroy();  // a second time is harmless
+}
+
+TYPED_TEST(PageFamilyTest, TheOpenerMayFreeThePageWhileItAnswers) {
+    for (const char* name : {TypeParam::kConfirmButton, TypeParam::kCancelButton}) {
+        this->open();
+        engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
+        // As the function-set chooser does: destroy and free inside the closing event.
+        engine::EventListenerCustom* opener = dispatcher.addCustomEventListener(
+            TypeParam::kConfirmEvent, [this](engine::EventCustom*) {
+                this->m_controller->destroy();
+                this->m_controller->release();
+                this->m_controller = nullptr;
+            });
+        this->press(name);
+        EXPECT_EQ(this->m_controller, nullptr) << name;
+        EXPECT_EQ(this->pagesShown(), 0u) << name;
+        dispatcher.removeEventListener(opener);
+        this->app().advanceFrames(1);
+    }
 }
 
 TYPED_TEST(PageFamilyTest, FreeingTheControllerWithoutDestroyLeavesNoListener) {
