@@ -62,7 +62,12 @@ void CCAsyncSocketX::recvfunc() {
     unsigned char buffer[kReceiveSize];
     while (!m_bStop) {
         if (m_bConnecting && !IsConnected()) {
-            bool connected = CCSocketX::Connect(m_szHost, m_nPort);
+            bool connected = CCSocketX::Connect(m_szHost, m_nPort, &m_bStop);
+            if (m_bStop) {
+                // Closed while connecting: nobody waits for this connection's result.
+                m_bConnecting = false;
+                return;
+            }
             OnConnected(connected);
             m_bConnecting = false;
             if (!connected) {

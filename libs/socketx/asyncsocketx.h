@@ -29,7 +29,8 @@ public:
     // Starts a new connection on a new receive thread and returns at once. While a connect is
     // under way it changes nothing and returns true.
     bool Connect(const char* host, unsigned short port);
-    // Ends the connection and joins the receive thread; no OnClose follows. Main thread only.
+    // Ends the connection and joins the receive thread; no OnClose follows, and a connect still
+    // under way is given up and reports nothing. Main thread only.
     int Close();
 
     // Counts connections: raised by every Connect and Close, steady for the whole life of one

@@ -30,8 +30,10 @@ bool resolveIPv4(const char* host, in_addr* address) {
     return true;
 }
 
-// Connects the blocking socket fd, waiting at most timeoutMs; signals interrupt nothing.
-bool connectWithTimeout(int fd, const sockaddr_in& address, int timeoutMs) {
+// Connects the blocking socket fd, waiting at most timeoutMs in short slices so that a cancel is
+// seen quickly; signals interrupt nothing.
+bool connectWithTimeout(int fd, const sockaddr_in& address, int timeoutMs,
+                        const std::atomic<bool>* cancel) {
     int flags = fcntl(fd, F_GETFL, 0);
     if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) {
         return false;
@@ -39,11 +41,18 @@ bool connectWithTimeout(int fd, const sockaddr_in& address, int timeoutMs) {
     int rc = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
     bool connected = rc == 0;
     if (!connected && (errno == EINPROGRESS || errno == EINTR)) {
+        const int sliceMs = 10;
         pollfd waiter{fd, POLLOUT, 0};
-        int ready;
-        do {
-            ready = poll(&waiter, 1, timeoutMs);
-        } while (ready < 0 && errno == EINTR);
+        int ready = 0;
+        for (int waited = 0; ready == 0 && waited < timeoutMs; waited += sliceMs) {
+            if (cancel != nullptr && *cancel) {
+                break;
+            }
+            ready = poll(&waiter, 1, sliceMs);
+            if (ready < 0 && errno == EINTR) {
+                ready = 0;
+            }
+        }
         int error = 0;
         socklen_t length = sizeof(error);
         connected =
@@ -66,7 +75,7 @@ CCSocketX::~CCSocketX() {
     m_bConnected = false;
 }
 
-bool CCSocketX::Connect(const char* host, unsigned short port) {
+bool CCSocketX::Connect(const char* host, unsigned short port, const std::atomic<bool>* cancel) {
     if (m_nSocket != -1) {
         Close();
     }
@@ -81,7 +90,7 @@ bool CCSocketX::Connect(const char* host, unsigned short port) {
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     if (!resolveIPv4(host, &address.sin_addr) ||
-        !connectWithTimeout(fd, address, kConnectTimeoutMs)) {
+        !connectWithTimeout(fd, address, kConnectTimeoutMs, cancel)) {
         int error = errno;
         close(fd);
         errno = error;

@@ -18,7 +18,7 @@ public:
 
     // Connects to host (dotted IPv4 address or name) and port, blocking for at most
     // kConnectTimeoutMs; an open descriptor is closed first.
-    bool Connect(const char* host, unsigned short port);
+    bool Connect(const char* host, unsigned short port) { return Connect(host, port, nullptr); }
     // 0 when the open descriptor was closed, -1 when none was open or closing failed.
     int Close();
     // Sends all len bytes (as many system calls as needed); len, or -1 on the first failure.
@@ -43,6 +43,8 @@ public:
     bool Accept(CCSocketX& client, char* ipText);
 
 protected:
+    // As Connect; gives up early once cancel (when given) becomes true.
+    bool Connect(const char* host, unsigned short port, const std::atomic<bool>* cancel);
     // Marks the connection as lost without closing the descriptor (the receive thread may not
     // close what the main thread may be writing to).
     void MarkDisconnected() { m_bConnected = false; }

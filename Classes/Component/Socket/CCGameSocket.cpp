@@ -30,6 +30,10 @@ int CCGameSocket::char4ToInt(unsigned char* bytes) {
 }
 
 bool CCGameSocket::SendMsg(google::protobuf::Message* msg, unsigned msgId) {
+    // The runtime refuses to serialize a message that lacks a required field by throwing.
+    if (msg != nullptr && !msg->IsInitialized()) {
+        return false;
+    }
     size_t bodySize = msg != nullptr ? msg->ByteSizeLong() : 0;
     if (bodySize > static_cast<size_t>(INT_MAX - kHeaderSize)) {
         return false;
