@@ -1,0 +1,39 @@
+#include "Classes/Controller/QorResultPanelController.h"
+
+#include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/View/panel/QorResultPanel.h"
+#include "engine/scene/LayerColor.h"
+
+QorResultPanelController* QorResultPanelController::create(int result) {
+    return new QorResultPanelController(result);
+}
+
+QorResultPanelController::QorResultPanelController(int result) : m_nResult(result) {
+    createPanel();
+}
+
+QorResultPanelController::~QorResultPanelController() {
+    destroyPanel();
+}
+
+void QorResultPanelController::createPanel() {
+    m_pResultPanel = QorResultPanel::create();
+    if (m_pResultPanel == nullptr) {
+        return;
+    }
+    // Kept so that destroy never touches a pop-up that left with its scene.
+    m_pResultPanel->retain();
+    m_pResultPanel->setResultLabel(m_nResult);
+    if (engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer5) {
+        layer->addChild(m_pResultPanel);
+    }
+}
+
+void QorResultPanelController::destroyPanel() {
+    if (m_pResultPanel == nullptr) {
+        return;
+    }
+    m_pResultPanel->removeFromParentAndCleanup(true);
+    m_pResultPanel->release();
+    m_pResultPanel = nullptr;
+}
