@@ -1,0 +1,159 @@
+#include "Classes/Controller/QorFunctionSetController.h"
+
+#include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorGraphicSetPanelController.h"
+#include "Classes/Controller/QorSoundSetPanelController.h"
+#include "Classes/Data/QorMusicUtil.h"
+#include "Classes/View/panel/QorFunctionSetPanel.h"
+#include "engine/base/Log.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+
+namespace {
+
+const char* const kGraphicConfirmEvent = "EVENT_CLICK_GRAPHICSET_CONFIRM";
+const char* const kSoundConfirmEvent = "EVENT_CLICK_SOUNDSET_CONFIRM";
+const char* const kTouchEvent = "EVENT_CLICK_FUNCTIONSET_TOUCH";
+const char* const kChainEndEvent = "EVENT_CLICK_MENU_SYSTEMSET";
+const int kGraphicButton = 0;
+const int kSoundButton = 1;
+
+engine::EventDispatcher& dispatcher() {
+    return engine::Director::instance().getEventDispatcher();
+}
+
+// Ends the settings chain. The owner frees this controller while it hears it, so the post is
+// the last step of every handler that makes it.
+void postChainEnd() {
+    dispatcher().dispatchCustomEvent(kChainEndEvent);
+}
+
+// Destroys and frees an open settings page; false when none was open.
+template <class Page>
+bool closePage(Page*& page) {
+    if (page == nullptr) {
+        return false;
+    }
+    page->destroy();
+    page->release();
+    page = nullptr;
+    return true;
+}
+
+}  // namespace
+
+QorFunctionSetController* QorFunctionSetController::create() {
+    return new QorFunctionSetController();
+}
+
+QorFunctionSetController::QorFunctionSetController()
+    : m_pFunctionSetPanel(nullptr),
+      m_pGraphicSetController(nullptr),
+      m_pGraphicConfirmListener(nullptr),
+      m_pSoundSetController(nullptr),
+      m_pSoundConfirmListener(nullptr),
+      m_pFunctionTouchListener(nullptr) {
+    createPanel();
+    addEventListener();
+}
+
+QorFunctionSetController::~QorFunctionSetController() {
+    if (m_pFunctionSetPanel != nullptr) {
+        m_pFunctionSetPanel->release();
+    }
+}
+
+void QorFunctionSetController::createPanel() {
+    m_pFunctionSetPanel = QorFunctionSetPanel::create();
+    if (m_pFunctionSetPanel == nullptr) {
+        engine::Log::write("function settings: the chooser could not be built");
+        return;
+    }
+    settingButton();
+    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
+    if (layer == nullptr) {
+        engine::Log::write("function settings: no pop-up layer to show the chooser on");
+        m_pFunctionSetPanel = nullptr;
+        return;
+    }
+    m_pFunctionSetPanel->retain();
+    layer->addChild(m_pFunctionSetPanel);
+}
+
+void QorFunctionSetController::settingButton() {
+    auto callback = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        onTouchButton(sender, type);
+    };
+    m_pFunctionSetPanel->addBtnPanelListener(kGraphicButton, "图像设置", callback);
+    m_pFunctionSetPanel->addBtnPanelListener(kSoundButton, "声音设置", callback);
+}
+
+void QorFunctionSetController::addEventListener() {
+    m_pGraphicConfirmListener = dispatcher().addCustomEventListener(
+        kGraphicConfirmEvent, [this](engine::EventCustom*) { onPageConfirm(true); });
+    m_pSoundConfirmListener = dispatcher().addCustomEventListener(
+        kSoundConfirmEvent, [this](engine::EventCustom*) { onPageConfirm(false); });
+    m_pFunctionTouchListener = dispatcher().addCustomEventListener(
+        kTouchEvent, [this](engine::EventCustom*) { onFunctionTouch(); });
+}
+
+void QorFunctionSetController::removeEventListener() {
+    dispatcher().removeEventListener(m_pGraphicConfirmListener);
+    m_pGraphicConfirmListener = nullptr;
+    dispatcher().removeEventListener(m_pSoundConfirmListener);
+    m_pSoundConfirmListener = nullptr;
+    dispatcher().removeEventListener(m_pFunctionTouchListener);
+    m_pFunctionTouchListener = nullptr;
+}
+
+void QorFunctionSetController::destroy() {
+    removeEventListener();
+    // A page left open would outlive its opener and act on a freed scene later.
+    closePage(m_pGraphicSetController);
+    closePage(m_pSoundSetController);
+    destroyPanel();
+}
+
+void QorFunctionSetController::destroyPanel() {
+    if (m_pFunctionSetPanel != nullptr) {
+        m_pFunctionSetPanel->removeFromParentAndCleanup(true);
+        m_pFunctionSetPanel->release();
+        m_pFunctionSetPanel = nullptr;
+    }
+}
+
+void QorFunctionSetController::onTouchButton(engine::Ref* sender,
+                                             engine::ui::Widget::TouchEventType type) {
+    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
+        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
+        return;
+    }
+    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    const int tag = static_cast<engine::Node*>(sender)->getTag();
+    if (tag == kSoundButton && m_pSoundSetController == nullptr) {
+        m_pSoundSetController = QorSoundSetPanelController::create();
+    } else if (tag == kGraphicButton && m_pGraphicSetController == nullptr) {
+        m_pGraphicSetController = QorGraphicSetPanelController::create();
+    }
+    if (m_pFunctionSetPanel != nullptr) {
+        m_pFunctionSetPanel->setVisible(false);
+    }
+}
+
+void QorFunctionSetController::onPageConfirm(bool graphicPage) {
+    if (graphicPage ? closePage(m_pGraphicSetController) : closePage(m_pSoundSetController)) {
+        postChainEnd();
+    }
+}
+
+void QorFunctionSetController::onFunctionTouch() {
+    if (m_pFunctionSetPanel != nullptr && m_pFunctionSetPanel->isVisible()) {
+        m_pFunctionSetPanel->setVisible(false);
+        return;
+    }
+    postChainEnd();
+}
