@@ -10,6 +10,10 @@
 #include "Classes/Component/Socket/Protocol/QorProtocol.pb.h"
 #include "Classes/Component/Socket/RuvNetMsgId.h"
 #include "Classes/Component/Socket/RuvOnlineGameLink.h"
+#include "Classes/Data/QorGlobalDefine.h"
+#include "Classes/Data/QorXmlUtil.h"
+#include "Classes/Game/GameController.h"
+#include "Classes/Game/QorGameEventDefine.h"
 #include "MsgFixture.h"
 #include "engine/event/EventListenerCustom.h"
 #include "tests/support/GameServerDouble.h"
@@ -272,6 +276,19 @@ TEST_F(RoomTest, TheGameFlowsOwnMovePassesTheTurnBeforeItIsSent) {
     EXPECT_EQ(compact(data),
               R"({"type":"action","value":{"type":"move","pos":{"color":1,"x":7,"y":9}}})");
     EXPECT_NE(data.find('\n'), std::string::npos);
+}
+
+TEST_F(RoomTest, ThePlayersOwnMoveAtTheOnlineTableReachesTheServer) {
+    QorXmlUtil::getInstance()->createXmlFile();
+    QorGlobalDefine::shared()->setGameSceneType(SCENE_ONLINE_GAME);
+    sitDown();
+    me()->nColor = STONE_COLOR_BLACK;
+    GameController::getInstance()->InitOnlineGame();
+    engine::Vec2 point(7, 8);
+    dispatcher().dispatchCustomEvent(EVENT_BOARD_TOUCHENDED, &point);
+    EXPECT_EQ(compact(actionData()),
+              R"({"type":"action","value":{"type":"move","pos":{"color":0,"x":7,"y":8}}})");
+    EXPECT_EQ(events.names(), std::vector<std::string>{NET_EVENT_TRUN_OPPO});
 }
 
 TEST_F(RoomTest, EveryPlayActionCarriesItsJsonAsFormattedText) {
