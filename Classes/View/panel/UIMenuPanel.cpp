@@ -1,0 +1,65 @@
+#include "Classes/View/panel/UIMenuPanel.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetFinder.h"
+
+namespace {
+
+const char* const kLayout = "qorUI/qorUI_offlineMenu.ExportJson";
+const char* const kFont = "fonts/Marker Felt.ttf";
+const float kFontSize = 42;
+
+}  // namespace
+
+UIMenuPanel::UIMenuPanel() : m_pContainer(nullptr), m_pButtons{} {}
+
+UIMenuPanel* UIMenuPanel::create() {
+    return engine::createAutoreleased<UIMenuPanel>(&UIMenuPanel::initPanel);
+}
+
+bool UIMenuPanel::initPanel() {
+    return engine::LayerColor::init() && InitLayer();
+}
+
+bool UIMenuPanel::InitLayer() {
+    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
+    m_pContainer = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    if (m_pContainer == nullptr) {
+        engine::Log::write("按钮容器加载失败了！");
+        return false;
+    }
+    setClipping(root, m_pContainer);
+    for (int i = 0; i < BUTTON_COUNT; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "btn_%d", i + 1);
+        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
+            engine::ui::WidgetFinder::childByName(m_pContainer, name));
+    }
+    return true;
+}
+
+void UIMenuPanel::addBtnPanelListener(int index, engine::ui::Widget::TouchCallback callback) {
+    if (index < 0 || index >= BUTTON_COUNT || m_pButtons[index] == nullptr) {
+        return;
+    }
+    engine::ui::Button* button = m_pButtons[index];
+    button->setTag(index);
+    button->addTouchEventListener(std::move(callback));
+    button->setTitleFontName(kFont);
+    button->setTitleFontSize(kFontSize);
+}
+
+void UIMenuPanel::onEnter() {
+    QorBasePanel::onEnter();
+    runAction(RUNDIRECTION_BOTTOM);
+}
+
+void UIMenuPanel::onExit() {
+    QorBasePanel::onExit();
+}
