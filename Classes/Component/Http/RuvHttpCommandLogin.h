@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/Component/Http/RuvHttpError.h"
+#include "engine/base/Ref.h"
+
+// One login on the account server, named or as this installation's guest. Made with new by the
+// requester, who keeps no reference: the command it sends holds it until the reply. The reply
+// fills the online data store, keeps a named account in the settings and posts
+// "NET_EVENT_LOGIN" (1 logged in, 0 refused).
+class RuvHttpCommandLogin : public engine::Ref {
+public:
+    RuvHttpCommandLogin();
+
+    // Logs in with a named account.
+    void sendLoginMsg(std::string name, std::string password);
+    // Logs in as the guest of this handset.
+    void sendGuestLoginMsg();
+    // Sends the login request.
+    void send(std::string name, std::string password, bool tourist);
+    // Handles the reply.
+    void onLoginCallBack(Ruv_HTTP_ERROR code, std::string body);
+
+private:
+    bool m_bTourist;
+    std::string m_strAccountName;
+    std::string m_strPassword;
+};
