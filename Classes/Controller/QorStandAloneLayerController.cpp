@@ -1,16 +1,40 @@
 #include "Classes/Controller/QorStandAloneLayerController.h"
 
+#include <cstdint>
+
 #include "Classes/App/QorSceneController.h"
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorButtonPanelController.h"
+#include "Classes/Controller/QorResultPanelController.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/Data/QorLocalDataIO.h"
+#include "Classes/Data/QorMusicUtil.h"
+#include "Classes/Game/GameController.h"
+#include "Classes/View/layer/HumanComputerLayer.h"
+#include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
+
+namespace {
+
+const char* const kBackEvent = "EVENT_CLICK_HUMAN_COMPUTER_SCENE_BACK";
+const char* const kSaveDataEvent = "EVENT_CLICK_HUMAN_COMPUTER_SCENE_SAVE_DATA";
+const char* const kPopupResultEvent = "EVENT_POPUP_RESULT_PANEL";
+const char* const kResultConfirmEvent = "EVENT_CLICK_RESULT_CONFIRM_MENU";
+
+engine::EventDispatcher& dispatcher() {
+    return engine::Director::instance().getEventDispatcher();
+}
+
+}  // namespace
 
 QorStandAloneLayerController* QorStandAloneLayerController::create() {
     return new QorStandAloneLayerController();
+}
+
+QorStandAloneLayerController::QorStandAloneLayerController() {
+    GameController::getInstance()->InitGame();
 }
 
 QorStandAloneLayerController::~QorStandAloneLayerController() {
@@ -21,15 +45,22 @@ QorStandAloneLayerController::~QorStandAloneLayerController() {
 
 engine::Layer* QorStandAloneLayerController::getLayer() {
     createLayer();
+    if (m_pRootLayer == nullptr) {
+        return nullptr;
+    }
     addEventListener();
     QorZorderLayerManager::getInstance()->resetZorderLayers(m_pRootLayer);
+    m_pButtonPanelController = QorButtonPanelController::create();
+    m_pButtonPanelController->setAdaptation(m_pRootLayer->getUIParam());
     return m_pRootLayer;
 }
 
 void QorStandAloneLayerController::createLayer() {
     if (m_pRootLayer == nullptr) {
-        m_pRootLayer = engine::Layer::create();
-        m_pRootLayer->retain();
+        m_pRootLayer = HumanComputerLayer::create();
+        if (m_pRootLayer != nullptr) {
+            m_pRootLayer->retain();
+        }
     }
 }
 
@@ -38,20 +69,55 @@ void QorStandAloneLayerController::destroyLayer() {
 }
 
 void QorStandAloneLayerController::addEventListener() {
-    m_pBackListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        "EVENT_CLICK_HUMAN_COMPUTER_SCENE_BACK", [this](engine::EventCustom*) { onBack(); });
+    m_pBackListener =
+        dispatcher().addCustomEventListener(kBackEvent, [this](engine::EventCustom*) { onBack(); });
+    m_pSaveDataListener = dispatcher().addCustomEventListener(
+        kSaveDataEvent, [this](engine::EventCustom*) { onSaveData(); });
+    m_pPopupResultListener = dispatcher().addCustomEventListener(
+        kPopupResultEvent, [this](engine::EventCustom* event) { onPopupResult(event); });
+    m_pResultConfirmListener = dispatcher().addCustomEventListener(
+        kResultConfirmEvent, [this](engine::EventCustom*) { onResultConfirm(); });
 }
 
 void QorStandAloneLayerController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pBackListener);
-    m_pBackListener = nullptr;
+    for (engine::EventListenerCustom** listener :
+         {&m_pBackListener, &m_pSaveDataListener, &m_pPopupResultListener,
+          &m_pResultConfirmListener}) {
+        dispatcher().removeEventListener(*listener);
+        *listener = nullptr;
+    }
 }
 
 void QorStandAloneLayerController::onBack() {
     QorGlobalDefine::shared()->exportData();
     QorLocalDataIO::getInstance()->exportManual();
     QorSceneController::getInstance()->gotoSceneByType(SCENE_MAIN_MENU);
+    if (m_pButtonPanelController != nullptr) {
+        m_pButtonPanelController->destroy();
+        m_pButtonPanelController->release();
+        m_pButtonPanelController = nullptr;
+    }
     destroyLayer();
     // Nothing refers to this controller once its listeners are gone.
     release();
+}
+
+void QorStandAloneLayerController::onSaveData() {
+    QorGlobalDefine::shared()->exportCommonData();
+    QorMusicUtil::doExportMusicSetting();
+}
+
+void QorStandAloneLayerController::onPopupResult(engine::EventCustom* event) {
+    if (m_pResultPanelController == nullptr) {
+        const int code = static_cast<int>(reinterpret_cast<intptr_t>(event->getUserData()));
+        m_pResultPanelController = QorResultPanelController::create(code);
+    }
+}
+
+void QorStandAloneLayerController::onResultConfirm() {
+    if (m_pResultPanelController != nullptr) {
+        m_pResultPanelController->destroy();
+        m_pResultPanelController->release();
+        m_pResultPanelController = nullptr;
+    }
 }

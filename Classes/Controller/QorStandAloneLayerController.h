@@ -3,12 +3,19 @@
 #include "engine/base/Ref.h"
 
 namespace engine {
+class EventCustom;
 class EventListenerCustom;
 class Layer;
 }  // namespace engine
 
-// The scene of the two offline modes, made fresh at every entry. Leaving it stores the mode's
-// settings and game record, returns to the main menu and frees the controller.
+class HumanComputerLayer;
+class QorButtonPanelController;
+class QorResultPanelController;
+
+// The scene of the two offline modes, made fresh at every entry: it starts or resumes the game
+// of the mode at once, builds the game layer with the button bar, raises and drops the result
+// pop-up, writes the common and sound settings when a settings page saves them, and on leaving
+// stores the mode's settings and game record and returns to the main menu.
 class QorStandAloneLayerController : public engine::Ref {
 public:
     // A new controller; the caller takes the one reference (the controller gives it up itself
@@ -17,18 +24,32 @@ public:
 
     ~QorStandAloneLayerController() override;
 
-    // Registers the listeners, builds the root layer with its z-order layers and returns it.
+    // Builds the root layer with its z-order layers and the bar, registers the listeners and
+    // returns the layer; null when the layer cannot be made.
     engine::Layer* getLayer();
     void createLayer();
+    // Stops listening (the scene's layers go with the scene).
     void destroyLayer();
     void addEventListener();
     void removeEventListener();
 
+    HumanComputerLayer* getRootLayer() const { return m_pRootLayer; }
+    QorButtonPanelController* getButtonPanelController() const { return m_pButtonPanelController; }
+    QorResultPanelController* getResultPanelController() const { return m_pResultPanelController; }
+
 private:
-    QorStandAloneLayerController() = default;
-    // The back button: store, go to the main menu, let go of this controller.
+    QorStandAloneLayerController();
+    // Store, go to the main menu, drop the bar and the listeners, let go of this controller.
     void onBack();
+    void onSaveData();
+    void onPopupResult(engine::EventCustom* event);
+    void onResultConfirm();
 
     engine::EventListenerCustom* m_pBackListener = nullptr;
-    engine::Layer* m_pRootLayer = nullptr;  // retained
+    engine::EventListenerCustom* m_pSaveDataListener = nullptr;
+    HumanComputerLayer* m_pRootLayer = nullptr;  // retained
+    engine::EventListenerCustom* m_pPopupResultListener = nullptr;
+    QorResultPanelController* m_pResultPanelController = nullptr;
+    QorButtonPanelController* m_pButtonPanelController = nullptr;
+    engine::EventListenerCustom* m_pResultConfirmListener = nullptr;
 };

@@ -186,10 +186,10 @@ TEST_F(LaunchTest, TheWholeGameStartsOnTheShippedAssetsWithoutErrors) {
               QorMainMenuLayerController::getInstance()->getMainMenuLayer());
 
     // No font file is shipped: the engine draws the game's text font with the installed one
-    // and says so for every label in it.
-    const std::vector<std::string> expected = {"D/main: engineApplicationInit", "XML 文件地址 ",
-                                               "analytics start channel=ch-1",
-                                               "Label: no font file 'fonts/Marker Felt.ttf'"};
+    // and says so for every label in it. The game scene notes where its root layer is made.
+    const std::vector<std::string> expected = {
+        "D/main: engineApplicationInit", "XML 文件地址 ", "analytics start channel=ch-1",
+        "Label: no font file 'fonts/Marker Felt.ttf'", "Debug info: "};
     for (const std::string& line : app().logLines()) {
         EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const std::string& start) {
             return line.rfind(start, 0) == 0;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Classes/View/layer/tagUIPARAM.h"
+#include "engine/base/Ref.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class EventCustom;
+class EventListenerCustom;
+}  // namespace engine
+
+class QorMenuController;
+class QorNewGameController;
+class QorSetPanelController;
+class UIButtonPanel;
+
+// The button bar of the stand-alone game on the strip layer: new game, menu, settings, back,
+// hint and take-back. It tells its buttons apart by their titles, opens the new-game chooser,
+// the offline menu and the game settings (one of each at a time) and closes each when it
+// reports its end, and asks the scene to leave with "EVENT_CLICK_HUMAN_COMPUTER_SCENE_BACK".
+class QorButtonPanelController : public engine::Ref {
+public:
+    // A new controller without a bar yet (not autoreleased; the caller owns it).
+    static QorButtonPanelController* create();
+    ~QorButtonPanelController() override;
+
+    // Builds the bar fitted into the bar area of `param`, then listens.
+    void setAdaptation(tagUIPARAM param);
+    void createLayer(tagUIPARAM param);
+    void settingButton();
+    void onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void addEventListener();
+    void removeEventListener();
+    // Removes the bar from the layer it was added to.
+    void destroyLayer();
+    void destroy();
+
+    UIButtonPanel* getButtonPanel() const { return m_pButtonPanel; }
+    QorNewGameController* getNewGameController() const { return m_pNewGameController; }
+    QorMenuController* getMenuController() const { return m_pMenuController; }
+    QorSetPanelController* getSetPanelController() const { return m_pSetPanelController; }
+
+private:
+    QorButtonPanelController() = default;
+    // The offline menu's answer: 0 back, 1 quit, 2 a page of it closed.
+    void onMenu(engine::EventCustom* event);
+    // The new-game chooser's answer: 1 OK, 0 cancel.
+    void onNewGame(engine::EventCustom* event);
+    void closeMenu();
+    void closeSetPanel();
+
+    UIButtonPanel* m_pButtonPanel = nullptr;  // retained while shown
+    engine::EventListenerCustom* m_pNewGameListener = nullptr;
+    QorNewGameController* m_pNewGameController = nullptr;
+    engine::EventListenerCustom* m_pMenuListener = nullptr;
+    engine::EventListenerCustom* m_pMenuCloseListener = nullptr;
+    QorMenuController* m_pMenuController = nullptr;
+    engine::EventListenerCustom* m_pGameSetConfirmListener = nullptr;
+    QorSetPanelController* m_pSetPanelController = nullptr;
+};
