@@ -1,23 +1,19 @@
 #include "Classes/View/panel/QorFunctionSetPanel.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
-#include "engine/ui/WidgetFinder.h"
 
 namespace {
 
 const char* const kLayout = "qorUI/qorUI_setup.ExportJson";
-const char* const kFont = "fonts/Marker Felt.ttf";
 const char* const kTouchEvent = "EVENT_CLICK_FUNCTIONSET_TOUCH";
 const int kButtonCount = 2;
+const engine::Vec2 kValueCentre(98, 28);
 
 }  // namespace
 
@@ -34,24 +30,9 @@ bool QorFunctionSetPanel::initPanel() {
 }
 
 bool QorFunctionSetPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    m_pContainer = engine::ui::WidgetFinder::childByName(root, "Panel_1");
-    if (m_pContainer == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
-        return false;
-    }
-    for (int i = 0; i < kButtonCount; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "Button_%d", i + 1);
-        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
-            engine::ui::WidgetFinder::childByName(m_pContainer, name));
-        if (m_pButtons[i] == nullptr) {
-            engine::Log::format("function settings: %s has no button \"%s\"", kLayout, name);
-            return false;
-        }
-    }
-    setClipping(root, m_pContainer);
-    return true;
+    m_pContainer = QorPanelButtons::loadContainer(this, kLayout, "Panel_1");
+    return m_pContainer != nullptr &&
+           QorPanelButtons::findButtons(m_pContainer, "Button_%d", kButtonCount, m_pButtons);
 }
 
 void QorFunctionSetPanel::addBtnPanelListener(int index, std::string title,
@@ -61,16 +42,14 @@ void QorFunctionSetPanel::addBtnPanelListener(int index, std::string title,
     }
     engine::ui::Button* button = m_pButtons[index];
     button->setTag(index);
-    button->setTitleFontName(kFont);
-    button->setTitleFontSize(42);
+    button->setTitleFontName(QorPanelButtons::FONT);
+    button->setTitleFontSize(QorPanelButtons::FONT_SIZE);
     setBtnTitle(index, std::move(title));
     button->addTouchEventListener(std::move(callback));
 }
 
 void QorFunctionSetPanel::setBtnTitle(int index, std::string title) {
-    engine::Label* label = engine::Label::createWithTTF(title, kFont, 42);
-    label->setPosition(98, 28);
-    m_pButtons[index]->addChild(label);
+    QorPanelButtons::addValueLabel(m_pButtons[index], title, kValueCentre);
 }
 
 bool QorFunctionSetPanel::onTouch() {

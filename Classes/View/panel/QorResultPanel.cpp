@@ -5,13 +5,12 @@
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/Data/QorMusicUtil.h"
 #include "Classes/Game/QorGameEventDefine.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetFinder.h"
 
 namespace {
@@ -32,14 +31,10 @@ bool QorResultPanel::initPanel() {
 }
 
 bool QorResultPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    m_pContainer = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pContainer = QorPanelButtons::loadContainer(this, kLayout, "Panel_1");
     if (m_pContainer == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
-    setClipping(root, m_pContainer);
-
     m_pConfirmButton = dynamic_cast<engine::ui::Button*>(
         engine::ui::WidgetFinder::childByName(m_pContainer, "btn_1"));
     addPanelListener(0, "确定",

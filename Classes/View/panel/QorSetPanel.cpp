@@ -1,17 +1,16 @@
 #include "Classes/View/panel/QorSetPanel.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 
 #include "Classes/Data/QorMusicUtil.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetFinder.h"
 
 const char* const pUChrStep[100] = {"不显示", "显示"};
@@ -20,22 +19,14 @@ const char* const pUChrAiLevel[100] = {"新手", "入门", "初级", "中级", "
 namespace {
 
 const char* const kLayout = "qorUI/qorUI_voiceSetup.ExportJson";
-const char* const kFont = "fonts/Marker Felt.ttf";
 const char* const kPressEvent = "EVENT_CLICK_GAMESET";
 const int kButtonCount = 4;
 const int kRowCount = 2;
-
-// Entry `index` of a text table; empty for an index the table does not fill, so a bad setting
-// shows a blank value instead of reading past the texts.
-std::string tableEntry(const char* const table[100], int index) {
-    if (index < 0 || index >= 100 || table[index] == nullptr) {
-        return std::string();
-    }
-    return table[index];
-}
+const int kTableSize = 100;
+const engine::Vec2 kValueCentre(110, 28);
 
 engine::Label* createCaption(const std::string& text, float size) {
-    return engine::Label::createWithTTF(text, kFont, size);
+    return engine::Label::createWithTTF(text, QorPanelButtons::FONT, size);
 }
 
 }  // namespace
@@ -53,10 +44,8 @@ bool QorSetPanel::initPanel() {
 }
 
 bool QorSetPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    m_pContainer = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pContainer = QorPanelButtons::loadContainer(this, kLayout, "Panel_1");
     if (m_pContainer == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
     engine::Node* stepCaption = engine::ui::WidgetFinder::childByName(m_pContainer, "Label_1");
@@ -66,21 +55,14 @@ bool QorSetPanel::InitLayer() {
         engine::Log::format("game settings: %s lacks a caption", kLayout);
         return false;
     }
-    for (int i = 0; i < kButtonCount; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "Button_%d", i + 1);
-        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
-            engine::ui::WidgetFinder::childByName(m_pContainer, name));
-        if (m_pButtons[i] == nullptr) {
-            engine::Log::format("game settings: %s has no button \"%s\"", kLayout, name);
-            return false;
-        }
+    if (!QorPanelButtons::findButtons(m_pContainer, "Button_%d", kButtonCount, m_pButtons)) {
+        return false;
     }
-    setClipping(root, m_pContainer);
 
-    stepCaption->addChild(createCaption("落子步数:", 42));
-    levelCaption->setPosition(root->getPosition() + engine::Vec2(193, 247));
-    levelCaption->addChild(createCaption("电脑提示:", 42));
+    stepCaption->addChild(createCaption("落子步数:", QorPanelButtons::FONT_SIZE));
+    // The layout's root is the container's parent.
+    levelCaption->setPosition(m_pContainer->getParent()->getPosition() + engine::Vec2(193, 247));
+    levelCaption->addChild(createCaption("电脑提示:", QorPanelButtons::FONT_SIZE));
     title->setColor(engine::Color3B(117, 176, 136));
     title->addChild(createCaption("游戏设置", 50));
     return true;
@@ -90,8 +72,8 @@ void QorSetPanel::settingButton(int /*background*/, int showStep, int tipLevel) 
     auto callback = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
         onTouchButton(sender, type);
     };
-    addPanelListener(0, tableEntry(pUChrStep, showStep), callback);
-    addPanelListener(1, tableEntry(pUChrAiLevel, tipLevel), callback);
+    addPanelListener(0, QorPanelButtons::textAt(pUChrStep, kTableSize, showStep), callback);
+    addPanelListener(1, QorPanelButtons::textAt(pUChrAiLevel, kTableSize, tipLevel), callback);
     addPanelListener(2, "确定", callback);
     addPanelListener(3, "取消", callback);
 }
@@ -107,24 +89,22 @@ void QorSetPanel::addPanelListener(int index, std::string title,
     } else {
         button->setTitleText(title);
     }
-    button->setTitleFontName(kFont);
-    button->setTitleFontSize(42);
+    button->setTitleFontName(QorPanelButtons::FONT);
+    button->setTitleFontSize(QorPanelButtons::FONT_SIZE);
     button->addTouchEventListener(std::move(callback));
     button->setTag(index);
 }
 
 void QorSetPanel::setBtnTitle(int index, std::string text) {
-    engine::Label* label = createCaption(text, 42);
-    label->setPosition(110, 28);
-    m_pButtons[index]->addChild(label);
-    m_pValueLabels[index] = label;
+    m_pValueLabels[index] = QorPanelButtons::addValueLabel(m_pButtons[index], text, kValueCentre);
 }
 
 void QorSetPanel::setButtonText(int row, int value) {
     if (row < 0 || row >= kRowCount || m_pValueLabels[row] == nullptr) {
         return;
     }
-    m_pValueLabels[row]->setString(tableEntry(row == 0 ? pUChrStep : pUChrAiLevel, value));
+    m_pValueLabels[row]->setString(
+        QorPanelButtons::textAt(row == 0 ? pUChrStep : pUChrAiLevel, kTableSize, value));
 }
 
 void QorSetPanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "Classes/Data/QorMusicUtil.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetFinder.h"
 
 namespace {
@@ -52,13 +52,10 @@ bool QorSoftInfoPanel::initPanel() {
 }
 
 bool QorSoftInfoPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    m_pContainer = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pContainer = QorPanelButtons::loadContainer(this, kLayout, "Panel_1");
     if (m_pContainer == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
-    setClipping(root, m_pContainer);
     addLine(m_pContainer, "Label_1", kProductTitle);
     m_pVersionLabel = addLine(m_pContainer, "Label_2", "");
     m_pCloseButton = dynamic_cast<engine::ui::Button*>(

@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetFinder.h"
 
 namespace {
@@ -28,13 +27,10 @@ bool UIMenuPanel::initPanel() {
 }
 
 bool UIMenuPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    m_pContainer = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pContainer = QorPanelButtons::loadContainer(this, kLayout, "Panel_1");
     if (m_pContainer == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
-    setClipping(root, m_pContainer);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         char name[16];
         std::snprintf(name, sizeof(name), "btn_%d", i + 1);
