@@ -55,12 +55,8 @@ void QorChoicePanel::addBtnListener(int index, const std::string& title,
     if (index < 0 || index >= m_options.count) {
         return;
     }
-    engine::ui::Button* button = m_pButtons[index];
-    button->setTag(index);
-    button->setTitleFontName(QorPanelButtons::FONT);
-    button->setTitleFontSize(QorPanelButtons::FONT_SIZE);
+    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
     setBtnTitle(index, title);
-    button->addTouchEventListener(std::move(callback));
 }
 
 void QorChoicePanel::setBtnTitle(int index, const std::string& text) {

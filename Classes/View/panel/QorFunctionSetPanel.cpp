@@ -40,12 +40,8 @@ void QorFunctionSetPanel::addBtnPanelListener(int index, std::string title,
     if (index < 0 || index >= kButtonCount) {
         return;
     }
-    engine::ui::Button* button = m_pButtons[index];
-    button->setTag(index);
-    button->setTitleFontName(QorPanelButtons::FONT);
-    button->setTitleFontSize(QorPanelButtons::FONT_SIZE);
+    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
     setBtnTitle(index, std::move(title));
-    button->addTouchEventListener(std::move(callback));
 }
 
 void QorFunctionSetPanel::setBtnTitle(int index, std::string title) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "Classes/Data/QorMusicUtil.h"
 #include "Classes/View/panel/QorBasePanel.h"
@@ -40,6 +41,14 @@ bool QorPanelButtons::findButtons(engine::Node* container, const char* format, i
         }
     }
     return true;
+}
+
+void QorPanelButtons::bindButton(engine::ui::Button* button, int tag,
+                                 engine::ui::Widget::TouchCallback callback) {
+    button->setTitleFontName(FONT);
+    button->setTitleFontSize(FONT_SIZE);
+    button->addTouchEventListener(std::move(callback));
+    button->setTag(tag);
 }
 
 engine::Label* QorPanelButtons::addValueLabel(engine::ui::Button* button, const std::string& text,

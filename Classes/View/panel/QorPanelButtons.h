@@ -28,6 +28,10 @@ public:
     // count; false (logged) when one is missing.
     static bool findButtons(engine::Node* container, const char* format, int count,
                             engine::ui::Button** buttons);
+    // Gives `button` the panels' title font and size, the tag `tag` and `callback` for its
+    // touches.
+    static void bindButton(engine::ui::Button* button, int tag,
+                           engine::ui::Widget::TouchCallback callback);
     // A label of `text` in the panels' font at size 42, centred at `centre` on `button`.
     static engine::Label* addValueLabel(engine::ui::Button* button, const std::string& text,
                                         const engine::Vec2& centre);

@@ -16,8 +16,6 @@
 namespace {
 
 const char* const kLayout = "qorUI/qorUI_resultLayer.ExportJson";
-const char* const kFont = "fonts/Marker Felt.ttf";
-const float kFontSize = 42;
 const char* const kConfirmEvent = "EVENT_CLICK_RESULT_CONFIRM_MENU";
 
 }  // namespace
@@ -42,9 +40,9 @@ bool QorResultPanel::InitLayer() {
                          onTouchButton(sender, type);
                      });
 
-    m_pResultLabel =
-        engine::Label::createWithTTF("", kFont, kFontSize, engine::Size(),
-                                     engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+    m_pResultLabel = engine::Label::createWithTTF(
+        "", QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE, engine::Size(),
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     const engine::Size& frame = m_pContainer->getContentSize();
     m_pResultLabel->setPosition(frame.width * 0.5f,
                                 frame.height * 0.5f + 25 * QorWindowUtil::button_scale);
@@ -58,10 +56,7 @@ void QorResultPanel::addPanelListener(int index, const std::string& title,
         return;
     }
     m_pConfirmButton->setTitleText(title);
-    m_pConfirmButton->setTitleFontName(kFont);
-    m_pConfirmButton->setTitleFontSize(kFontSize);
-    m_pConfirmButton->addTouchEventListener(std::move(callback));
-    m_pConfirmButton->setTag(index);
+    QorPanelButtons::bindButton(m_pConfirmButton, index, std::move(callback));
 }
 
 void QorResultPanel::onTouchButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {

@@ -18,8 +18,6 @@ const char* const kLayout = "qorUI/qorUI_softinfo.ExportJson";
 const char* const kProductTitle = "五子棋";
 const char* const kLabelFont = "Arial";
 const float kLabelSize = 34;
-const char* const kButtonFont = "fonts/Marker Felt.ttf";
-const float kButtonFontSize = 42;
 const char* const kCloseEvent = "EVENT_CLICK_MENU_SOFTINFO";
 
 // A left-aligned line of text whose middle left sits at the origin of the container's child
@@ -77,10 +75,7 @@ void QorSoftInfoPanel::addPanelListener(int index, std::string title,
         return;
     }
     m_pCloseButton->setTitleText(title);
-    m_pCloseButton->setTitleFontName(kButtonFont);
-    m_pCloseButton->setTitleFontSize(kButtonFontSize);
-    m_pCloseButton->addTouchEventListener(std::move(callback));
-    m_pCloseButton->setTag(index);
+    QorPanelButtons::bindButton(m_pCloseButton, index, std::move(callback));
 }
 
 void QorSoftInfoPanel::onTouchButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {

@@ -83,16 +83,12 @@ void QorSoundSetPanel::addPanelListener(int index, std::string title,
     if (index < 0 || index >= kButtonCount) {
         return;
     }
-    engine::ui::Button* button = m_pButtons[index];
     if (index < kRowCount) {
         setBtnTitle(index, std::move(title));
     } else {
-        button->setTitleText(title);
+        m_pButtons[index]->setTitleText(title);
     }
-    button->setTitleFontName(QorPanelButtons::FONT);
-    button->setTitleFontSize(QorPanelButtons::FONT_SIZE);
-    button->addTouchEventListener(std::move(callback));
-    button->setTag(index);
+    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
 }
 
 void QorSoundSetPanel::setBtnTitle(int row, std::string title) {

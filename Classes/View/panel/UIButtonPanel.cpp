@@ -6,6 +6,7 @@
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/Game/GameController.h"
 #include "Classes/Game/QorGameEventDefine.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
@@ -21,8 +22,6 @@ namespace {
 
 const char* const kAcrossLayout = "qorUI/qorUI_btnpanel_heng.ExportJson";
 const char* const kUprightLayout = "qorUI/qorUI_btnpanel_shu.ExportJson";
-const char* const kFont = "fonts/Marker Felt.ttf";
-const float kFontSize = 42;
 // The computer picture is drawn a little larger than the boxes it covers.
 const float kAiFlagScale = 1.2f;
 
@@ -104,11 +103,8 @@ void UIButtonPanel::addBtnListener(int index, const std::string& title,
     if (button == nullptr) {
         return;
     }
-    button->setTag(index);
     button->setTitleText(title);
-    button->setTitleFontName(kFont);
-    button->setTitleFontSize(kFontSize);
-    button->addTouchEventListener(std::move(callback));
+    QorPanelButtons::bindButton(button, index, std::move(callback));
 }
 
 void UIButtonPanel::setTurnFlag(int side) {

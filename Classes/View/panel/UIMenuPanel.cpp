@@ -11,8 +11,6 @@
 namespace {
 
 const char* const kLayout = "qorUI/qorUI_offlineMenu.ExportJson";
-const char* const kFont = "fonts/Marker Felt.ttf";
-const float kFontSize = 42;
 
 }  // namespace
 
@@ -44,11 +42,7 @@ void UIMenuPanel::addBtnPanelListener(int index, engine::ui::Widget::TouchCallba
     if (index < 0 || index >= BUTTON_COUNT || m_pButtons[index] == nullptr) {
         return;
     }
-    engine::ui::Button* button = m_pButtons[index];
-    button->setTag(index);
-    button->addTouchEventListener(std::move(callback));
-    button->setTitleFontName(kFont);
-    button->setTitleFontSize(kFontSize);
+    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
 }
 
 void UIMenuPanel::onEnter() {

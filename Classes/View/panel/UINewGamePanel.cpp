@@ -84,16 +84,12 @@ void UINewGamePanel::addBtnListener(int index, const std::string& title,
     if (index < 0 || index >= BUTTON_COUNT) {
         return;
     }
-    engine::ui::Button* button = m_pButtons[index];
     if (index < ROW_COUNT) {
         setBtnTitle(index, title);
     } else {
-        button->setTitleText(title);
+        m_pButtons[index]->setTitleText(title);
     }
-    button->setTitleFontName(QorPanelButtons::FONT);
-    button->setTitleFontSize(QorPanelButtons::FONT_SIZE);
-    button->addTouchEventListener(std::move(callback));
-    button->setTag(index);
+    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
 }
 
 void UINewGamePanel::setBtnTitle(int index, const std::string& text) {
