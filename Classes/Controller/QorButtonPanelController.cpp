@@ -9,8 +9,8 @@
 #include "Classes/Controller/QorMenuController.h"
 #include "Classes/Controller/QorNewGameController.h"
 #include "Classes/Controller/QorSetPanelController.h"
-#include "Classes/Data/QorMusicUtil.h"
 #include "Classes/Game/GameController.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "Classes/View/panel/UIButtonPanel.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
@@ -102,11 +102,7 @@ void QorButtonPanelController::settingButton() {
 
 void QorButtonPanelController::onTouchButton(engine::Ref* sender,
                                              engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-        return;
-    }
-    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+    if (!QorPanelButtons::pressEnded(type)) {
         return;
     }
     const std::string& title = static_cast<engine::ui::Button*>(sender)->getTitleText();

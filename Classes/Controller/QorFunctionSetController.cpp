@@ -3,8 +3,8 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Controller/QorGraphicSetPanelController.h"
 #include "Classes/Controller/QorSoundSetPanelController.h"
-#include "Classes/Data/QorMusicUtil.h"
 #include "Classes/View/panel/QorFunctionSetPanel.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
@@ -126,11 +126,7 @@ void QorFunctionSetController::destroyPanel() {
 
 void QorFunctionSetController::onTouchButton(engine::Ref* sender,
                                              engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-        return;
-    }
-    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+    if (!QorPanelButtons::pressEnded(type)) {
         return;
     }
     const int tag = static_cast<engine::Node*>(sender)->getTag();

@@ -6,7 +6,7 @@
 #include "Classes/Component/Http/QorNetDataManager.h"
 #include "Classes/Controller/QorFunctionSetController.h"
 #include "Classes/Controller/QorSoftInfoPanelController.h"
-#include "Classes/Data/QorMusicUtil.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "Classes/View/panel/UIMenuPanel.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
@@ -77,11 +77,7 @@ void QorMenuController::settingButton() {
 
 void QorMenuController::onTouchButton(engine::Ref* sender,
                                       engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-        return;
-    }
-    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+    if (!QorPanelButtons::pressEnded(type)) {
         return;
     }
     switch (static_cast<engine::Node*>(sender)->getTag()) {

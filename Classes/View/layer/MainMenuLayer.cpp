@@ -6,7 +6,7 @@
 
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/Controller/QorMainMenuLayerController.h"
-#include "Classes/Data/QorMusicUtil.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerKeyboard.h"
@@ -135,9 +135,7 @@ void MainMenuLayer::setBtnTitle(int index, std::string title) {
 }
 
 void MainMenuLayer::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
+    if (QorPanelButtons::pressEnded(type)) {
         const int tag = static_cast<engine::Node*>(sender)->getTag();
         if (tag >= 0 && tag < BUTTON_COUNT) {
             engine::Director::instance().getEventDispatcher().dispatchCustomEvent(

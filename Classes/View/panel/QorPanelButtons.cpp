@@ -66,11 +66,16 @@ std::string QorPanelButtons::textAt(const char* const* table, int count, int ind
     return table[index];
 }
 
-void QorPanelButtons::reportPress(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
-                                  const char* eventName) {
+bool QorPanelButtons::pressEnded(engine::ui::Widget::TouchEventType type) {
     if (type == engine::ui::Widget::TouchEventType::BEGAN) {
         QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
+    }
+    return type == engine::ui::Widget::TouchEventType::ENDED;
+}
+
+void QorPanelButtons::reportPress(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
+                                  const char* eventName) {
+    if (pressEnded(type)) {
         const intptr_t tag = static_cast<engine::Node*>(sender)->getTag();
         engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
             eventName, reinterpret_cast<void*>(tag));

@@ -15,9 +15,9 @@ class Button;
 
 class QorBasePanel;
 
-// The steps the option pop-ups (new game, computer level, board size) share: reading the layout
-// into the panel, finding their numbered buttons, putting value texts on buttons, reading text
-// tables and answering a press.
+// The steps the panels share: reading the layout into the panel, finding their numbered buttons,
+// binding them, putting value texts on buttons, reading text tables and answering a press (also
+// for the controllers that bind panel buttons to themselves).
 class QorPanelButtons {
 public:
     // Reads `layout`, finds the container `containerName` in its root and hands both to the
@@ -38,6 +38,8 @@ public:
     // Entry `index` of a text table whose first `count` entries are filled; empty for any other
     // index, so a bad value shows a blank text instead of reading past the table.
     static std::string textAt(const char* const* table, int count, int index);
+    // The click sound on touch-began; true on touch-ended, the one phase a press acts on.
+    static bool pressEnded(engine::ui::Widget::TouchEventType type);
     // The press of every option button: the click sound on touch-began, `eventName` with the
     // button's tag as the user data on touch-ended.
     static void reportPress(engine::Ref* sender, engine::ui::Widget::TouchEventType type,

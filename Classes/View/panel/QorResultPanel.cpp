@@ -60,9 +60,7 @@ void QorResultPanel::addPanelListener(int index, const std::string& title,
 }
 
 void QorResultPanel::onTouchButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
+    if (QorPanelButtons::pressEnded(type)) {
         engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kConfirmEvent);
     }
 }

@@ -1,14 +1,10 @@
 #include "Classes/View/panel/QorSetPanel.h"
 
-#include <cstdint>
 #include <utility>
 
-#include "Classes/Data/QorMusicUtil.h"
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetFinder.h"
@@ -104,13 +100,7 @@ void QorSetPanel::setButtonText(int row, int value) {
 }
 
 void QorSetPanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
-        const intptr_t index = static_cast<engine::Node*>(sender)->getTag();
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
-            kPressEvent, reinterpret_cast<void*>(index));
-    }
+    QorPanelButtons::reportPress(sender, type, kPressEvent);
 }
 
 void QorSetPanel::onEnter() {

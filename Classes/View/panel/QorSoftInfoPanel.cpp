@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Classes/Data/QorMusicUtil.h"
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -79,9 +78,7 @@ void QorSoftInfoPanel::addPanelListener(int index, std::string title,
 }
 
 void QorSoftInfoPanel::onTouchButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
+    if (QorPanelButtons::pressEnded(type)) {
         engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kCloseEvent);
     }
 }

@@ -3,11 +3,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "Classes/Data/QorMusicUtil.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
@@ -100,13 +98,7 @@ void QorTipPanel::setContentText(std::string text) {
 }
 
 void QorTipPanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-        QorMusicUtil::doPlayeEffectMusic(EFFECT_MUSIC_BUTTON);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
-        const intptr_t index = static_cast<engine::Node*>(sender)->getTag();
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
-            kButtonEvent, reinterpret_cast<void*>(index));
-    }
+    QorPanelButtons::reportPress(sender, type, kButtonEvent);
 }
 
 void QorTipPanel::onEnter() {
