@@ -1,15 +1,99 @@
 #include "Classes/Controller/QorOnlineGameLayerController.h"
 
+#include <cstdint>
+
 #include "Classes/App/QorSceneController.h"
+#include "Classes/App/QorWindowUtil.h"
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Component/Http/QorNetDataManager.h"
+#include "Classes/Component/Http/QorResultInfo.h"
+#include "Classes/Component/Socket/QorNetEventDefine.h"
+#include "Classes/Component/Socket/RuvMsgController.h"
+#include "Classes/Controller/QorFunctionSetController.h"
+#include "Classes/Controller/QorLoadingPanelController.h"
+#include "Classes/Controller/QorTipPanelController.h"
+#include "Classes/Data/QorPreLoadingWord.h"
+#include "Classes/Data/QorTimeUtil.h"
+#include "Classes/Game/GameController.h"
+#include "Classes/Game/QorManualManager.h"
+#include "Classes/View/layer/QorOnlineGameLayer.h"
+#include "Classes/View/panel/QorTipPanel.h"
+#include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
+#include "engine/scene/Scheduler.h"
+
+namespace {
+
+const float kToastSeconds = 1.0f;
+const float kLostConnectionToastSeconds = 2.5f;
+const float kChangeTableTimeOut = 3.0f;
+const float kReturnToHallDelay = 3.0f;
+// The built-in text of chat phrase n is at this key plus n.
+const int kChatWordKey = 11;
+// The opponent's phrases show this far above the middle of the screen (design units).
+const float kOppoChatOffset = 350.0f;
+// An answer to a confirmation goes on only for the dialog's first button.
+const intptr_t kFirstButton = 0;
+const intptr_t kSecondButton = 1;
+const int kTableStatusReady = 3;
+
+engine::EventDispatcher& dispatcher() {
+    return engine::Director::instance().getEventDispatcher();
+}
+
+intptr_t intData(engine::EventCustom* event) {
+    return reinterpret_cast<intptr_t>(event->getUserData());
+}
+
+RuvMsgController* msg() {
+    return RuvMsgController::getInstance();
+}
+
+QorNetDataManager* store() {
+    return QorNetDataManager::getInstance();
+}
+
+void toast(const std::string& text, float seconds = kToastSeconds) {
+    QorTipPanelController::getInstance()->showBlackPanel(text, seconds);
+}
+
+bool isMyTurn() {
+    return store()->getNetGameTurn() == NET_GAME_TURN_ME;
+}
+
+size_t moveCount() {
+    return QorManualManager::getInstance()->getManual()->size();
+}
+
+// The toast for a game's end reason; empty for the reasons that have none.
+std::string reasonText(int why) {
+    switch (why) {
+        case 3:
+            return "认输，游戏结束。";
+        case 7:
+            return "步时用尽，对局结束。";
+        case 8:
+            return "局时用尽，对局结束。";
+        default:
+            return "";
+    }
+}
+
+// Seconds from now until a deadline, never below zero.
+long secondsUntil(long deadline) {
+    const long left = deadline - QorTimeUtil::getNowSc();
+    return left < 0 ? 0 : left;
+}
+
+}  // namespace
 
 QorOnlineGameLayerController* QorOnlineGameLayerController::create() {
     return new QorOnlineGameLayerController();
 }
+
+QorOnlineGameLayerController::QorOnlineGameLayerController() = default;
 
 QorOnlineGameLayerController::~QorOnlineGameLayerController() {
     if (m_pGameLayer != nullptr) {
@@ -21,33 +105,377 @@ engine::Layer* QorOnlineGameLayerController::getLayer() {
     addEventListener();
     createLayer();
     QorZorderLayerManager::getInstance()->resetZorderLayers(m_pGameLayer);
+    GameController::getInstance()->doNetClearGame();
     return m_pGameLayer;
 }
 
 void QorOnlineGameLayerController::createLayer() {
     if (m_pGameLayer == nullptr) {
-        m_pGameLayer = engine::Layer::create();
-        m_pGameLayer->retain();
+        m_pGameLayer = QorOnlineGameLayer::create();
+        if (m_pGameLayer != nullptr) {
+            m_pGameLayer->retain();
+        }
     }
 }
 
 void QorOnlineGameLayerController::destroyLayer() {
+    destroyFunctionSetPanel();
+    // The return to the hall must not outlive the table.
+    engine::Director::instance().getScheduler().unschedule(
+        this, &QorOnlineGameLayerController::onSocketNo);
     removeEventListener();
 }
 
+void QorOnlineGameLayerController::listen(
+    const char* name, void (QorOnlineGameLayerController::*handler)(engine::EventCustom*)) {
+    m_vecListeners.push_back(dispatcher().addCustomEventListener(
+        name, [this, handler](engine::EventCustom* event) { (this->*handler)(event); }));
+}
+
 void QorOnlineGameLayerController::addEventListener() {
-    m_pLeaveListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        "EVENT_CLICK_DESK_MATCH_LEAVE", [this](engine::EventCustom*) { levelGame(); });
+    using C = QorOnlineGameLayerController;
+    listen(NET_EVENT_SOCKET_NO_CONNECTION, &C::onSocketNoConnection);
+    listen(NET_EVENT_ENTER_ROOM, &C::onEnterRoom);
+    listen(NET_EVENT_CHAT, &C::onOppoChat);
+    listen("EVENT_CLICK_ONLINE_MENU_FUNCTION_SET", &C::onMenuFunctionSet);
+    listen("EVENT_CLICK_MENU_SYSTEMSET", &C::onSystemSetClosed);
+    listen("EVENT_CLICK_DESK_MATCH_READY", &C::onReady);
+    listen("EVENT_CLICK_DESK_MATCH_CHANGE", &C::onChangeTable);
+    listen("EVENT_CLICK_DESK_MATCH_LEAVE", &C::onLeave);
+    listen(NET_EVENT_UPDATE_TABLE_INFO, &C::onUpdateTableInfo);
+    listen(NET_EVENT_BEGIN, &C::onBegin);
+    listen(NET_EVENT_TRUN_ME, &C::onTurnMe);
+    listen(NET_EVENT_TRUN_OPPO, &C::onTurnOppo);
+    listen(NET_EVENT_MOVE, &C::onMove);
+    listen("EVENT_CLICK_ONLINE_MENU_REGRET_TIPPANEL_CONFIRM", &C::onRegretConfirm);
+    listen(NET_EVENT_OPPO_AGREE_UNDO, &C::onOppoAgreeUndo);
+    listen("EVENT_CLICK_ONLINE_MENU_GIVEUP_TIPPANEL_CONFIRM", &C::onGiveUpConfirm);
+    listen(NET_EVENT_OPPO_AGREE_DRAW, &C::onOppoAgreeDraw);
+    listen("EVENT_CLICK_ONLINE_MENU_DRAW_TIPPANEL_CONFIRM", &C::onDrawConfirm);
+    listen(NET_EVENT_AGREE_UNDO, &C::onAgreeUndo);
+    listen("NET_EVENT_AGREE_UNDO_TIPPANEL_CONFIRM", &C::onAgreeUndoConfirm);
+    listen(NET_EVENT_AGREE_DRAW, &C::onAgreeDraw);
+    listen("NET_EVENT_AGREE_DRAW_TIPPANEL_CONFIRM", &C::onAgreeDrawConfirm);
+    listen(NET_EVENT_RESULT, &C::onResult);
+    listen("EVENT_CLICK_ONLINE_RESULT_CONFIRM_MENU", &C::onResultConfirm);
+    listen(EVENT_CHECK_TIME, &C::onCheckTime);
+    listen(NET_EVENT_OPPO_READY, &C::onOppoReady);
+    listen(NET_EVENT_OPPO_LEAVE, &C::onOppoLeave);
+    listen("EVENT_PLAYER_SELECT_ONLINE_CHAT_TEXT", &C::onSelectChatText);
 }
 
 void QorOnlineGameLayerController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pLeaveListener);
-    m_pLeaveListener = nullptr;
+    for (engine::EventListenerCustom* listener : m_vecListeners) {
+        dispatcher().removeEventListener(listener);
+    }
+    m_vecListeners.clear();
+}
+
+void QorOnlineGameLayerController::createFunctionSetPanel() {
+    if (m_pFunctionSetController == nullptr) {
+        m_pFunctionSetController = QorFunctionSetController::create();
+    }
+}
+
+void QorOnlineGameLayerController::destroyFunctionSetPanel() {
+    if (m_pFunctionSetController != nullptr) {
+        m_pFunctionSetController->destroy();
+        m_pFunctionSetController->release();
+        m_pFunctionSetController = nullptr;
+    }
+}
+
+void QorOnlineGameLayerController::checkAllReady() {
+    if (m_bMyReady && m_bOppoReady) {
+        // The desk bar closes here.
+    }
 }
 
 void QorOnlineGameLayerController::levelGame() {
+    msg()->sendQuitRoom();
+    msg()->Close();
     destroyLayer();
     QorSceneController::getInstance()->gotoSceneByType(SCENE_ONLINE_HALL);
-    // Nothing refers to this controller once its listeners are gone.
-    release();
+    // Nothing refers to this controller once its listeners and its timer are gone; the pool
+    // lets it go after the handler that left the table has returned.
+    autorelease();
+}
+
+void QorOnlineGameLayerController::onSocketNo(float /*dt*/) {
+    engine::Director::instance().getScheduler().unschedule(
+        this, &QorOnlineGameLayerController::onSocketNo);
+    destroyLayer();
+    QorSceneController::getInstance()->gotoSceneByType(SCENE_ONLINE_HALL);
+    autorelease();
+}
+
+void QorOnlineGameLayerController::onSocketNoConnection(engine::EventCustom* /*event*/) {
+    toast("您的连接已中断", kLostConnectionToastSeconds);
+    // Scheduling it again keeps the one timer: the hall comes 3 s after the first notice.
+    engine::Director::instance().getScheduler().schedule(
+        this, &QorOnlineGameLayerController::onSocketNo, kReturnToHallDelay, false);
+}
+
+void QorOnlineGameLayerController::onEnterRoom(engine::EventCustom* event) {
+    QorLoadingPanelController::getInstance()->clear();
+    toast(intData(event) == 0 ? "换桌失败，请重试" : "换桌成功");
+}
+
+void QorOnlineGameLayerController::onChangeTableTimeOut() {
+    QorLoadingPanelController::getInstance()->clear();
+    toast("换桌超时");
+}
+
+void QorOnlineGameLayerController::onChangeTable(engine::EventCustom* /*event*/) {
+    QorLoadingPanelController::getInstance()->show(
+        kChangeTableTimeOut, &QorOnlineGameLayerController::onChangeTableTimeOut, this);
+    store()->getMyTableInfo()->pOppoInfo->reset();
+    clearReady();
+    msg()->sendChangeTable();
+}
+
+void QorOnlineGameLayerController::onLeave(engine::EventCustom* /*event*/) {
+    levelGame();
+}
+
+void QorOnlineGameLayerController::clearReady() {
+    m_bOppoReady = false;
+    m_bMyReady = false;
+}
+
+void QorOnlineGameLayerController::onReady(engine::EventCustom* /*event*/) {
+    if (m_bMyReady) {
+        return;
+    }
+    m_bMyReady = true;
+    msg()->sendImReady();
+    checkAllReady();
+}
+
+void QorOnlineGameLayerController::onOppoReady(engine::EventCustom* /*event*/) {
+    m_bOppoReady = true;
+    checkAllReady();
+}
+
+void QorOnlineGameLayerController::onUpdateTableInfo(engine::EventCustom* /*event*/) {
+    // The server hears the readiness again after every push (a new opponent, for instance).
+    if (m_bMyReady) {
+        msg()->sendImReady();
+    }
+}
+
+void QorOnlineGameLayerController::onOppoLeave(engine::EventCustom* /*event*/) {
+    clearReady();
+    store()->getMyTableInfo()->pOppoInfo->reset();
+}
+
+void QorOnlineGameLayerController::onBegin(engine::EventCustom* /*event*/) {
+    toast("对局开始");
+    clearReady();
+    GameController::getInstance()->InitOnlineGame();
+    m_bOppoFirstTurn = true;
+    m_bMyFirstTurn = true;
+}
+
+void QorOnlineGameLayerController::onTurnMe(engine::EventCustom* /*event*/) {
+    GameController::getInstance()->doNetTurnMe();
+    const long now = QorTimeUtil::getNowSc();
+    const QorTableInfo* table = store()->getMyTableInfo();
+    m_nMyActionEndTime = now + table->nActionTime;
+    if (m_bMyFirstTurn) {
+        m_nMyRoundTime = static_cast<long>(table->nRoundTime) * 60;
+        m_bMyFirstTurn = false;
+    }
+    m_nMyRoundEndTime = now + m_nMyRoundTime;
+}
+
+void QorOnlineGameLayerController::onTurnOppo(engine::EventCustom* /*event*/) {
+    const long now = QorTimeUtil::getNowSc();
+    const QorTableInfo* table = store()->getMyTableInfo();
+    m_nOppoActionEndTime = now + table->nActionTime;
+    if (m_bOppoFirstTurn) {
+        m_nOppoRoundTime = static_cast<long>(table->nRoundTime) * 60;
+        m_bOppoFirstTurn = false;
+    }
+    m_nOppoRoundEndTime = now + m_nOppoRoundTime;
+}
+
+void QorOnlineGameLayerController::onMove(engine::EventCustom* event) {
+    auto* item = static_cast<tagQorManualItem*>(event->getUserData());
+    if (item == nullptr) {
+        return;
+    }
+    GameController::getInstance()->doNetMove(item);
+    delete item;
+}
+
+void QorOnlineGameLayerController::onCheckTime(engine::EventCustom* /*event*/) {
+    checkTime();
+}
+
+void QorOnlineGameLayerController::checkTime() {
+    switch (store()->getNetGameState()) {
+        case NET_GAME_STATE_SEATED: {
+            const long remaining = secondsUntil(store()->getReadyTimeOut());
+            if (!m_bMyReady && remaining == 0) {
+                levelGame();
+            }
+            break;
+        }
+        case NET_GAME_STATE_PLAYING:
+            if (isMyTurn()) {
+                m_nMyActionTime = secondsUntil(m_nMyActionEndTime);
+                m_nMyRoundTime = secondsUntil(m_nMyRoundEndTime);
+            } else {
+                m_nOppoActionTime = secondsUntil(m_nOppoActionEndTime);
+                m_nOppoRoundTime = secondsUntil(m_nOppoRoundEndTime);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void QorOnlineGameLayerController::onMenuFunctionSet(engine::EventCustom* /*event*/) {
+    createFunctionSetPanel();
+}
+
+void QorOnlineGameLayerController::onSystemSetClosed(engine::EventCustom* /*event*/) {
+    destroyFunctionSetPanel();
+}
+
+void QorOnlineGameLayerController::onRegretConfirm(engine::EventCustom* event) {
+    if (intData(event) != kFirstButton) {
+        return;
+    }
+    if (!isMyTurn()) {
+        toast("请稍后再悔棋！");
+    } else if (moveCount() < 2) {
+        toast("不可悔棋！");
+    } else {
+        msg()->sendUndoPiece();
+    }
+}
+
+void QorOnlineGameLayerController::onGiveUpConfirm(engine::EventCustom* event) {
+    if (intData(event) != kFirstButton) {
+        return;
+    }
+    if (isMyTurn()) {
+        msg()->sendGiveUp();
+    } else {
+        toast("请稍后再认输！");
+    }
+}
+
+void QorOnlineGameLayerController::onDrawConfirm(engine::EventCustom* event) {
+    if (intData(event) != kFirstButton) {
+        return;
+    }
+    if (isMyTurn()) {
+        msg()->sendDraw();
+    } else {
+        toast("请稍后再提和！");
+    }
+}
+
+void QorOnlineGameLayerController::onOppoAgreeUndo(engine::EventCustom* event) {
+    switch (intData(event)) {
+        case 1:
+            toast("对方同意悔棋！");
+            GameController::getInstance()->doRegret();
+            break;
+        case 0:
+            toast("对方拒绝悔棋");
+            break;
+        default:
+            break;
+    }
+}
+
+void QorOnlineGameLayerController::onOppoAgreeDraw(engine::EventCustom* event) {
+    switch (intData(event)) {
+        case 1:
+            toast("对方同意和棋！");
+            break;
+        case 0:
+            toast("对方拒绝和棋");
+            break;
+        default:
+            break;
+    }
+}
+
+void QorOnlineGameLayerController::onAgreeUndo(engine::EventCustom* /*event*/) {
+    QorTipPanelController::getInstance()->showPanel(
+        "对方请求悔棋，你同意吗？", TIPPANEL_TYPE_AGREE_REFUSE, NET_EVENT_AGREE_UNDO);
+}
+
+void QorOnlineGameLayerController::onAgreeUndoConfirm(engine::EventCustom* event) {
+    const intptr_t pressed = intData(event);
+    if (pressed == kSecondButton) {
+        msg()->sendIsAgreeUndo(false);
+    } else if (pressed == kFirstButton) {
+        msg()->sendIsAgreeUndo(true);
+        if (moveCount() >= 2) {
+            msg()->sendUndoPiece();
+            GameController* game = GameController::getInstance();
+            game->doRegret();
+            // The opponent, who asked, moves next.
+            game->setEnableClickBoard(isMyTurn());
+        }
+    }
+}
+
+void QorOnlineGameLayerController::onAgreeDraw(engine::EventCustom* /*event*/) {
+    QorTipPanelController::getInstance()->showPanel(
+        "对方请求和棋，你同意吗？", TIPPANEL_TYPE_AGREE_REFUSE, NET_EVENT_AGREE_DRAW);
+}
+
+void QorOnlineGameLayerController::onAgreeDrawConfirm(engine::EventCustom* event) {
+    const intptr_t pressed = intData(event);
+    if (pressed == kSecondButton) {
+        msg()->sendIsAgreeDraw(false);
+    } else if (pressed == kFirstButton) {
+        msg()->sendIsAgreeDraw(true);
+    }
+}
+
+void QorOnlineGameLayerController::onOppoChat(engine::EventCustom* event) {
+    const int key = kChatWordKey + static_cast<int>(intData(event));
+    toast(QorPreLoadingWord::getInstance()->getWord(key));
+    QorTipPanelController::getInstance()->setPanelPosition(
+        engine::Vec2(0, kOppoChatOffset * QorWindowUtil::button_scale));
+}
+
+void QorOnlineGameLayerController::onSelectChatText(engine::EventCustom* event) {
+    msg()->sendChat(static_cast<int>(intData(event)));
+}
+
+void QorOnlineGameLayerController::onResult(engine::EventCustom* event) {
+    auto* info = static_cast<QorResultInfo*>(event->getUserData());
+    clearReady();
+    if (info != nullptr) {
+        createResultPanel(info);
+    }
+    delete info;
+}
+
+void QorOnlineGameLayerController::createResultPanel(QorResultInfo* info) {
+    const std::string reason = reasonText(info->nWhy);
+    if (!reason.empty()) {
+        toast(reason);
+    }
+}
+
+void QorOnlineGameLayerController::onResultConfirm(engine::EventCustom* event) {
+    if (event->getUserData() != nullptr) {
+        return;
+    }
+    if (store()->getMyTableInfo()->pOppoInfo->nTableStatus == kTableStatusReady) {
+        m_bOppoReady = true;
+    }
+    GameController* game = GameController::getInstance();
+    game->setEnableClickBoard(false);
+    game->doNetClearGame();
 }

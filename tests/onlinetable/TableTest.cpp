@@ -1,0 +1,118 @@
+#include <string>
+#include <vector>
+
+#include "Classes/Data/QorTimeUtil.h"
+#include "Classes/Game/Board.h"
+#include "OnlineTableFixture.h"
+
+namespace {
+
+TEST_F(OnlineTableTest, ReadyIsSentOnceAndAgainAfterEveryTablePush) {
+    post("EVENT_CLICK_DESK_MATCH_READY");
+    post("EVENT_CLICK_DESK_MATCH_READY");
+    EXPECT_TRUE(server.waitForFrame(MSG_REQ_IM_READY, kFrameMs));
+    EXPECT_FALSE(server.waitForFrame(MSG_REQ_IM_READY, kNoFrameMs));
+
+    post(NET_EVENT_UPDATE_TABLE_INFO);
+    EXPECT_TRUE(server.waitForFrame(MSG_REQ_IM_READY, kFrameMs));
+
+    // The opponent's leave clears the player's readiness: a push then sends nothing.
+    post(NET_EVENT_OPPO_LEAVE);
+    post(NET_EVENT_UPDATE_TABLE_INFO);
+    EXPECT_FALSE(server.waitForFrame(MSG_REQ_IM_READY, kNoFrameMs));
+}
+
+TEST_F(OnlineTableTest, APlayerNotReadyWhenTheCountdownEndsLeavesForTheHall) {
+    store()->setNetGameState(NET_GAME_STATE_SEATED);
+    store()->setReadyTimeOut(QorTimeUtil::getNowSc() + 2);
+    post(EVENT_CHECK_TIME);
+    EXPECT_EQ(scene(), SCENE_ONLINE_GAME);
+    app().advanceSeconds(2.2);
+    EXPECT_EQ(scene(), SCENE_ONLINE_HALL);
+    EXPECT_TRUE(server.waitForFrame(MSG_REQ_QUIT_ROOM, kFrameMs));
+    EXPECT_TRUE(server.waitForClientClose(kFrameMs));
+}
+
+TEST_F(OnlineTableTest, AReadyPlayerStaysWhenTheCountdownEnds) {
+    post("EVENT_CLICK_DESK_MATCH_READY");
+    store()->setNetGameState(NET_GAME_STATE_SEATED);
+    store()->setReadyTimeOut(QorTimeUtil::getNowSc() - 5);
+    post(EVENT_CHECK_TIME);
+    EXPECT_EQ(scene(), SCENE_ONLINE_GAME);
+    EXPECT_FALSE(server.waitForFrame(MSG_REQ_QUIT_ROOM, kNoFrameMs));
+}
+
+TEST_F(OnlineTableTest, TheDeskBarsLeaveQuitsClosesAndGoesToTheHall) {
+    post("EVENT_CLICK_DESK_MATCH_LEAVE");
+    EXPECT_EQ(scene(), SCENE_ONLINE_HALL);
+    EXPECT_TRUE(server.waitForFrame(MSG_REQ_QUIT_ROOM, kFrameMs));
+    EXPECT_TRUE(server.waitForClientClose(kFrameMs));
+    // The old table hears nothing more.
+    app().advanceSeconds(2);
+    post("EVENT_CLICK_DESK_MATCH_LEAVE");
+    EXPECT_FALSE(server.waitForFrame(MSG_REQ_QUIT_ROOM, kNoFrameMs));
+}
+
+TEST_F(OnlineTableTest, ALostConnectionReturnsToTheHallThreeSecondsAfterTheFirstNotice) {
+    post(NET_EVENT_SOCKET_NO_CONNECTION);
+    EXPECT_EQ(toasts().back(), "您的连接已中断");
+    app().advanceSeconds(2.0);
+    post(NET_EVENT_SOCKET_NO_CONNECTION);
+    EXPECT_EQ(toasts().size(), 2u);
+    app().advanceSeconds(0.9);
+    EXPECT_EQ(scene(), SCENE_ONLINE_GAME);
+    app().advanceSeconds(0.2);
+    EXPECT_EQ(scene(), SCENE_ONLINE_HALL);
+    // The connection is left to the next room entry.
+    EXPECT_FALSE(server.waitForFrame(MSG_REQ_QUIT_ROOM, kNoFrameMs));
+}
+
+TEST_F(OnlineTableTest, LeavingWhileTheReturnIsPendingEntersTheHallOnce) {
+    post(NET_EVENT_SOCKET_NO_CONNECTION);
+    post("EVENT_CLICK_DESK_MATCH_LEAVE");
+    EXPECT_EQ(scene(), SCENE_ONLINE_HALL);
+    // Past the hall's fade: a second request for the hall would show as a second scene.
+    app().advanceSeconds(1.6);
+    engine::Scene* hall = engine::Director::instance().getRunningScene();
+    app().advanceSeconds(2.0);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), hall);
+}
+
+TEST_F(OnlineTableTest, AChangeOfTableClearsTheOpponentAndReportsHowItEnded) {
+    tableOppo()->strNick = "Opp";
+    tableOppo()->nTableStatus = 3;
+    post("EVENT_CLICK_DESK_MATCH_READY");
+    post("EVENT_CLICK_DESK_MATCH_CHANGE");
+    EXPECT_EQ(tableOppo()->strNick, "");
+    EXPECT_TRUE(server.waitForFrame(MSG_REQ_QUIT_ROOM, kFrameMs));
+
+    post(NET_EVENT_ENTER_ROOM, intData(0));
+    EXPECT_EQ(toasts().back(), "换桌失败，请重试");
+    post(NET_EVENT_ENTER_ROOM, intData(1));
+    EXPECT_EQ(toasts().back(), "换桌成功");
+    // Readiness was cleared: a push does not repeat it.
+    takeFrames();
+    post(NET_EVENT_UPDATE_TABLE_INFO);
+    EXPECT_FALSE(server.waitForFrame(MSG_REQ_IM_READY, kNoFrameMs));
+}
+
+TEST_F(OnlineTableTest, AnUnansweredChangeOfTableTimesOutAfterThreeSeconds) {
+    server.setAutoReply(MSG_REQ_QUIT_ROOM, false);
+    post("EVENT_CLICK_DESK_MATCH_CHANGE");
+    app().advanceSeconds(2.9);
+    EXPECT_TRUE(toasts().empty() || toasts().back() != "换桌超时");
+    app().advanceSeconds(0.2);
+    EXPECT_EQ(toasts().back(), "换桌超时");
+    EXPECT_EQ(scene(), SCENE_ONLINE_GAME);
+}
+
+TEST_F(OnlineTableTest, TheOpponentsStoneIsDrawnAndRecorded) {
+    playing(NET_GAME_TURN_OPPO);
+    post(NET_EVENT_MOVE, new tagQorManualItem{0, 7, 7});
+    ASSERT_EQ(moves(), 1u);
+    const tagQorManualItem* item = QorManualManager::getInstance()->getManual()->back();
+    EXPECT_EQ(item->nX, 7);
+    EXPECT_EQ(item->nY, 7);
+}
+
+}  // namespace
