@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "Classes/Data/QorSettingTypes.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -8,29 +11,86 @@ class EventListenerCustom;
 class Layer;
 }  // namespace engine
 
-// The online hall, made fresh at every entry. Its exit asks for a confirmation and, once
-// confirmed, returns to the main menu and frees the controller.
+class QorOnlineHallLayer;
+class QorOnlineRankMiddleController;
+class QorOnlineRoomPanelController;
+class QorTableInfo;
+
+// The online hall, made fresh at every entry: it logs the player in by itself when the main
+// menu sent them straight here, enters the ordinary or the master room, moves between the
+// hall's bars and panels, and leaves for the table, the main menu or the login scene. Leaving
+// removes every panel and listener first and then gives up the controller's one reference.
 class QorOnlineHallLayerController : public engine::Ref {
 public:
-    // A new controller; it gives up its one reference itself when the scene is left.
+    // Which bar the hall showed last: 0 the room bar, 1 the rank bar. A "back" from the
+    // information panels returns to it.
+    static int ntag;
+
+    // A new controller with nothing shown; it gives up its reference itself when it leaves.
     static QorOnlineHallLayerController* create();
 
     ~QorOnlineHallLayerController() override;
 
-    // Registers the listeners, builds the root layer with its z-order layers, takes the main
-    // menu's automatic-login request, and returns the layer.
+    // Registers the listeners, builds the root layer with its z-order layers, makes the login
+    // the main menu asked for, shows the room bar and the bottom bar, and returns the layer
+    // (null when the background cannot be made).
     engine::Layer* getLayer();
     void createLayer();
-    void destroyLayer();
     void addEventListener();
     void removeEventListener();
+    // Removes every panel of the hall, then its listeners; called right before a scene change.
+    void destroyLayer();
+
+    // Logs in with the saved account under the loading overlay.
+    void doAutoLogin();
+    // No login result within the overlay's time: offers a retry.
+    void onLoginTimeOut();
+    // No room reply within the overlay's time: says so; a later reply is still handled.
+    void onLoadingTimeOut();
+
+    void createRoomPanel();
+    void destroyRoomPanel();
+    void createRankMiddlePanel();
+    void destroyRankMiddlePanel();
+
+    QorOnlineHallLayer* getHallLayer() const { return m_pHallLayer; }
+    QorOnlineRoomPanelController* getRoomPanelController() const { return m_pRoomPanelController; }
+    QorOnlineRankMiddleController* getRankMiddleController() const {
+        return m_pRankMiddleController;
+    }
 
 private:
-    QorOnlineHallLayerController() = default;
-    // The answer of the exit dialog: 0 confirms.
-    void onExitAnswer(engine::EventCustom* event);
+    using Handler = void (QorOnlineHallLayerController::*)(engine::EventCustom*);
+    struct Listening {
+        const char* event;
+        Handler handler;
+    };
+    static const Listening LISTENING[];
+    static const int LISTENER_COUNT = 13;
 
-    engine::EventListenerCustom* m_pExitListener = nullptr;
-    engine::EventListenerCustom* m_pExitConfirmListener = nullptr;
-    engine::Layer* m_pHallLayer = nullptr;  // retained
+    QorOnlineHallLayerController() = default;
+
+    void onOrdinaryRoom(engine::EventCustom* event);
+    void onMasterRoom(engine::EventCustom* event);
+    void onEnterRoom(engine::EventCustom* event);
+    void onRankMenu(engine::EventCustom* event);
+    void onRankList(engine::EventCustom* event);
+    void onRankPanelBack(engine::EventCustom* event);
+    void onExit(engine::EventCustom* event);
+    void onExitAnswer(engine::EventCustom* event);
+    void onLogout(engine::EventCustom* event);
+    void onLogoutAnswer(engine::EventCustom* event);
+    void onLoginFailedAnswer(engine::EventCustom* event);
+    void onLoginErrorAnswer(engine::EventCustom* event);
+    void onLogin(engine::EventCustom* event);
+
+    // Copies `room` into the player's table record and asks the game server for it.
+    void enterRoom(const QorTableInfo* room);
+    // Removes the hall and asks for the scene `type`; the controller is spent afterwards.
+    void leaveFor(emGameSceneType type);
+
+    std::array<engine::EventListenerCustom*, LISTENER_COUNT> m_pListeners{};
+    QorOnlineHallLayer* m_pHallLayer = nullptr;  // retained
+    QorOnlineRoomPanelController* m_pRoomPanelController = nullptr;
+    QorOnlineRankMiddleController* m_pRankMiddleController = nullptr;
 };

@@ -1,0 +1,74 @@
+#include "Classes/Controller/QorOnlineRoomPanelController.h"
+
+#include <cstdint>
+
+#include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/View/panel/QorOnlineRoomPanel.h"
+#include "engine/event/EventCustom.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+
+namespace {
+
+const char* const kPressEvents[] = {"EVENT_CLICK_ONLINE_ROOM_ARDER",
+                                    "EVENT_CLICK_ONLINE_ROOM_MASTER",
+                                    "EVENT_CLICK_ONLINE_ROOM_RANKMENU"};
+
+}  // namespace
+
+QorOnlineRoomPanelController* QorOnlineRoomPanelController::create() {
+    return new QorOnlineRoomPanelController();
+}
+
+QorOnlineRoomPanelController::QorOnlineRoomPanelController()
+    : m_pListener(nullptr), m_pRoomPanel(nullptr) {
+    createOnlineRoomLayer();
+    addEventListener();
+}
+
+void QorOnlineRoomPanelController::createOnlineRoomLayer() {
+    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
+    QorOnlineRoomPanel* panel = QorOnlineRoomPanel::create();
+    // A bar whose layout failed, or no scene to show it in: nothing is placed.
+    if (panel == nullptr || layer == nullptr) {
+        return;
+    }
+    m_pRoomPanel = panel;
+    m_pRoomPanel->placeOnPage();
+    layer->addChild(m_pRoomPanel);
+}
+
+void QorOnlineRoomPanelController::destroyOnlineRoomLayer() {
+    if (m_pRoomPanel != nullptr) {
+        m_pRoomPanel->removeFromParentAndCleanup(true);
+        m_pRoomPanel = nullptr;
+    }
+}
+
+void QorOnlineRoomPanelController::addEventListener() {
+    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
+        "EVENT_CLICK_ONLINE_ROOM_BUTTON",
+        [this](engine::EventCustom* event) { onRoomButton(event); });
+}
+
+void QorOnlineRoomPanelController::removeEventListener() {
+    engine::Director::instance().getEventDispatcher().removeEventListener(m_pListener);
+    m_pListener = nullptr;
+}
+
+void QorOnlineRoomPanelController::destroy() {
+    removeEventListener();
+    destroyOnlineRoomLayer();
+}
+
+void QorOnlineRoomPanelController::onRoomButton(engine::EventCustom* event) {
+    const intptr_t index = reinterpret_cast<intptr_t>(event->getUserData());
+    if (index < 0 || index > 2) {
+        return;
+    }
+    // The hall may destroy this controller while handling the event, so nothing follows it.
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kPressEvents[index],
+                                                                          nullptr);
+}

@@ -1,0 +1,100 @@
+#include "Classes/View/panel/QorOnlineMiddleBarPanel.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "Classes/App/QorWindowUtil.h"
+#include "Classes/View/panel/QorPanelButtons.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetFinder.h"
+
+namespace {
+
+const char* const kLayout = "qorUI/qorUI_onlineMainMiddle.ExportJson";
+// Where a title sits in its button's own coordinates.
+const engine::Vec2 kTitlePosition(132, 48);
+
+}  // namespace
+
+QorOnlineMiddleBarPanel::QorOnlineMiddleBarPanel(const char* pressEvent, const Titles& titles)
+    : m_pPressEvent(pressEvent), m_titles(titles) {}
+
+bool QorOnlineMiddleBarPanel::initBar() {
+    return engine::LayerColor::init() && InitLayer();
+}
+
+bool QorOnlineMiddleBarPanel::InitLayer() {
+    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
+    if (root != nullptr) {
+        addChild(root);
+    }
+    m_pPanel = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    if (m_pPanel == nullptr) {
+        engine::Log::write("按钮容器加载失败了！");
+        return false;
+    }
+    for (int i = 0; i < BUTTON_COUNT; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "btn_%d", i + 1);
+        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
+            engine::ui::WidgetFinder::childByName(m_pPanel, name));
+    }
+    settingButton();
+    return true;
+}
+
+void QorOnlineMiddleBarPanel::settingButton() {
+    for (int i = 0; i < BUTTON_COUNT; ++i) {
+        addBtnListener(i, m_titles[i],
+                       [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                           onTouchButton(sender, type);
+                       });
+    }
+}
+
+void QorOnlineMiddleBarPanel::addBtnListener(int index, const std::string& title,
+                                             engine::ui::Widget::TouchCallback callback) {
+    engine::ui::Button* button = getButton(index);
+    // A layout without this button leaves the index untitled and unwired.
+    if (button == nullptr) {
+        return;
+    }
+    setBtnTitle(index, title);
+    QorPanelButtons::bindButton(button, index, std::move(callback));
+}
+
+void QorOnlineMiddleBarPanel::setBtnTitle(int index, const std::string& title) {
+    engine::ui::Button* button = getButton(index);
+    if (button == nullptr) {
+        return;
+    }
+    engine::Label* label =
+        engine::Label::createWithTTF(title, QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
+    label->setPosition(kTitlePosition);
+    button->addChild(label);
+    m_pTitleLabels[index] = label;
+}
+
+void QorOnlineMiddleBarPanel::onTouchButton(engine::Ref* sender,
+                                            engine::ui::Widget::TouchEventType type) {
+    QorPanelButtons::reportPress(sender, type, m_pPressEvent);
+}
+
+void QorOnlineMiddleBarPanel::placeOnPage() {
+    const float scale = QorWindowUtil::button_scale;
+    setAnchorPoint(engine::Vec2(0, 0));
+    setScale(scale);
+    setPosition(engine::Vec2((QorWindowUtil::width - 640 * scale) / 2,
+                             (QorWindowUtil::height - 960 * scale) / 2));
+}
+
+engine::ui::Button* QorOnlineMiddleBarPanel::getButton(int index) const {
+    return index >= 0 && index < BUTTON_COUNT ? m_pButtons[index] : nullptr;
+}
+
+engine::Label* QorOnlineMiddleBarPanel::getTitleLabel(int index) const {
+    return index >= 0 && index < BUTTON_COUNT ? m_pTitleLabels[index] : nullptr;
+}

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/Component/Http/QorNetDataManager.h"
+#include "Classes/Component/Http/QorSeverInfo.h"
+#include "Classes/Component/Http/QorTableInfo.h"
+#include "Classes/Component/Http/QorUserInfo.h"
+#include "Classes/Component/Socket/RuvMsgController.h"
+#include "Classes/Component/Socket/RuvNetMsgId.h"
+#include "Classes/Controller/QorOnlineHallLayerController.h"
+#include "Classes/View/layer/QorOnlineHallLayer.h"
+#include "Classes/View/panel/QorOnlineMiddleBarPanel.h"
+#include "Classes/View/panel/QorOnlineRankMiddlePanel.h"
+#include "Classes/View/panel/QorOnlineRoomPanel.h"
+#include "HallFixture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/AccountServerDouble.h"
+#include "tests/support/GameServerDouble.h"
+
+namespace {
+
+const int FRAME_MS = 2000;
+
+class HallTest : public HallFixture {
+protected:
+    explicit HallTest(const engine::Size& window = engine::Size(640, 960)) : HallFixture(window) {
+        EXPECT_GT(m_account.start(), 0);
+        setenv("QOR_ACCOUNT_URL", m_account.baseUrl().c_str(), 1);
+    }
+    ~HallTest() override {
+        RuvMsgController::getInstance()->Close();
+        m_game.stop();
+    }
+
+    static QorNetDataManager* store() { return QorNetDataManager::getInstance(); }
+    static QorUserInfo* me() { return store()->getMyUserInfo(); }
+    static QorTableInfo* masterRoom() { return store()->getSeverInfo()->pMasterRoom; }
+
+    // Names the game-server double as the server of the rooms, with the player's account.
+    void serveRooms() {
+        const unsigned short port = m_game.start();
+        ASSERT_GT(port, 0);
+        m_game.setAccount(17, "S");
+        store()->getSeverInfo()->strHost = "127.0.0.1";
+        store()->getSeverInfo()->nPort = port;
+        me()->nUserId = 17;
+        me()->strSessionKey = "S";
+        QorTableInfo* ordinary = store()->getSeverInfo()->pOrdinaryRoom;
+        ordinary->strRoomId = "R01";
+        ordinary->nEntry = 0;
+        ordinary->nActionTime = 30;
+        ordinary->nRoundTime = 10;
+        masterRoom()->strRoomId = "R02";
+        masterRoom()->nEntry = 1500;
+        masterRoom()->nActionTime = 60;
+        masterRoom()->nRoundTime = 20;
+    }
+
+    static bool roomScreen() {
+        return shown<QorOnlineRoomPanel>() != nullptr &&
+               shown<QorOnlineRankMiddlePanel>() == nullptr;
+    }
+    static bool rankScreen() {
+        return shown<QorOnlineRankMiddlePanel>() != nullptr &&
+               shown<QorOnlineRoomPanel>() == nullptr;
+    }
+
+    qor::testing::AccountServerDouble m_account;
+    GameServerDouble m_game;
+};
+
+class HallOnTallWindowTest : public HallTest {
+protected:
+    HallOnTallWindowTest() : HallTest(engine::Size(720, 1280)) {}
+};
+
+TEST_F(HallOnTallWindowTest, BuildsTheBackgroundTheZorderLayersAndTheRoomScreen) {
+    enterHall();
+    EXPECT_EQ(sceneType(), SCENE_ONLINE_HALL);
+    auto* hall = dynamic_cast<QorOnlineHallLayer*>(
+        engine::Director::instance().getRunningScene()->getChildren().at(0));
+    ASSERT_NE(hall, nullptr);
+    engine::Sprite* background = hall->getBackground();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getPosition(), engine::Vec2(360, 640));
+    EXPECT_FLOAT_EQ(background->getScaleX(), 720.0f / 640);
+    EXPECT_FLOAT_EQ(background->getScaleY(), 1280.0f / 960);
+    EXPECT_EQ(popupLayer()->getParent(), hall);
+    EXPECT_TRUE(roomScreen());
+    EXPECT_EQ(QorOnlineHallLayerController::ntag, 0);
+}
+
+TEST_F(HallTest, EnteringFromAnotherSceneMakesNoLogin) {
+    QorGlobalDefine::shared()->setIsAutoLogin(true);
+    enterHall(false);
+    EXPECT_FALSE(m_account.waitForRequests(1, std::chrono::milliseconds(200)));
+    EXPECT_FALSE(overlayShown());
+}
+
+TEST_F(HallTest, EnteringFromTheMainMenuLogsInOnceAndTheReplyDuringTheFadeClearsTheOverlay) {
+    m_account.addAccount("alice", {"secret1", 5, "Alice", 1200});
+    QorGlobalDefine::shared()->setUserName("alice");
+    QorGlobalDefine::shared()->setUserPwd("secret1");
+    launchGame();
+    engine::UserDefault::instance().setBoolForKey("IsFromMainMenuLayer", true);
+    QorSceneController::getInstance()->gotoSceneByType(SCENE_ONLINE_HALL);
+    EXPECT_FALSE(engine::UserDefault::instance().getBoolForKey("IsFromMainMenuLayer", true));
+    ASSERT_TRUE(m_account.waitForRequests(1, std::chrono::milliseconds(FRAME_MS)));
+    EXPECT_EQ(m_account.requests()[0].path, "/user/login");
+    EXPECT_EQ(m_account.requests()[0].form.at("accountName"), "alice");
+    EXPECT_TRUE(overlayShown());
+    // The reply is handled while the fade is still running; its event waits for the fade.
+    ASSERT_TRUE(runUntil([] { return !overlayShown() && sceneType() == SCENE_ONLINE_HALL; }));
+    app().advanceSeconds(1.6);
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(topTexts().empty());
+    EXPECT_EQ(m_account.requests().size(), 1u);
+    EXPECT_EQ(me()->nScore, 1200);
+}
+
+class AutoLoginAnswerTest : public HallTest,
+                            public ::testing::WithParamInterface<std::pair<intptr_t, int>> {};
+
+TEST_P(AutoLoginAnswerTest, ARefusedLoginDialogAnswerLeadsToItsScene) {
+    enterHall(false);
+    post("NET_EVENT_LOGIN", intData(0));
+    EXPECT_TRUE(topShows("用户名或密码错误，请重新登录"));
+    post("AUTO_LOGIN_ERROR_TIPPANEL_CONFIRM", intData(GetParam().first));
+    app().advanceSeconds(1.6);
+    EXPECT_EQ(sceneType(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AutoLoginAnswerTest,
+                         ::testing::Values(std::make_pair(intptr_t{0}, int{SCENE_LOGIN}),
+                                           std::make_pair(intptr_t{1}, int{SCENE_MAIN_MENU}),
+                                           std::make_pair(intptr_t{5}, int{SCENE_ONLINE_HALL})));
+
+TEST_F(HallTest, ALoginWithoutResultOffersARetryThatSendsANewLoginUnderANewOverlay) {
+    // Replies without a code reach nobody, so only the time-out answers.
+    m_account.scriptReply("/user/login", {200, "{}", false});
+    m_account.scriptReply("/user/login", {200, "{}", false});
+    enterHall(true);
+    ASSERT_TRUE(m_account.waitForRequests(1, std::chrono::milliseconds(FRAME_MS)));
+    EXPECT_TRUE(overlayShown());
+    app().advanceSeconds(1.5);  // 3.1 s since the request
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(topShows("登录失败"));
+    post("AUTO_LOGIN_FAILED_TIPPANEL_CONFIRM", intData(0));
+    ASSERT_TRUE(m_account.waitForRequests(2, std::chrono::milliseconds(FRAME_MS)));
+    EXPECT_TRUE(overlayShown());
+    app().advanceSeconds(2.9);
+    EXPECT_TRUE(overlayShown());
+    app().advanceSeconds(0.2);
+    EXPECT_FALSE(overlayShown());
+    post("AUTO_LOGIN_FAILED_TIPPANEL_CONFIRM", intData(1));
+    app().advanceSeconds(1.6);
+    EXPECT_EQ(sceneType(), SCENE_MAIN_MENU);
+}
+
+TEST_F(HallTest, TheMasterRoomRefusesAGuestFirstThenAScoreBelowItsEntry) {
+    serveRooms();
+    enterHall();
+    const struct {
+        bool tourist;
+        int score;
+        int entry;
+        const char* toast;  // null: the room is entered
+    } cases[] = {
+        {true, 9999, 1500, "游客无法使用高手区"},
+        {false, 1499, 1500, "高手区需要1500分以上"},
+        {false, -5, 0, "高手区需要0分以上"},
+        {true, -5, 0, "游客无法使用高手区"},
+        {false, 1500, 1500, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        me()->bIsTourist = c.tourist;
+        me()->nScore = c.score;
+        masterRoom()->nEntry = c.entry;
+        store()->getMyTableInfo()->strRoomId.clear();
+        post("EVENT_CLICK_ONLINE_ROOM_MASTER");
+        if (c.toast != nullptr) {
+            EXPECT_TRUE(topShows(c.toast));
+            EXPECT_FALSE(overlayShown());
+            EXPECT_TRUE(store()->getMyTableInfo()->strRoomId.empty());
+        } else {
+            EXPECT_TRUE(overlayShown());
+            EXPECT_EQ(store()->getMyTableInfo()->strRoomId, "R02");
+            EXPECT_EQ(store()->getMyTableInfo()->nActionTime, 60);
+            EXPECT_EQ(store()->getMyTableInfo()->nRoundTime, 20);
+            EXPECT_EQ(store()->getMyTableInfo()->nEntry, 1500);
+        }
+        app().advanceSeconds(2.2);  // the toast has gone
+    }
+}
+
+TEST_F(HallTest, TheOrdinaryRoomIsEnteredOnTheGameServerAndLeadsToTheTable) {
+    serveRooms();
+    enterHall();
+    QorUserInfo* opponent = store()->getMyTableInfo()->pOppoInfo;
+    post("EVENT_CLICK_ONLINE_ROOM_ARDER");
+    EXPECT_TRUE(overlayShown());
+    EXPECT_EQ(store()->getMyTableInfo()->strRoomId, "R01");
+    EXPECT_EQ(store()->getMyTableInfo()->nActionTime, 30);
+    EXPECT_EQ(store()->getMyTableInfo()->pOppoInfo, opponent);
+    ASSERT_TRUE(runUntil([] { return sceneType() == SCENE_ONLINE_GAME; }));
+    EXPECT_TRUE(m_game.waitForFrame(MSG_REQ_INIT_PLAY, FRAME_MS));
+    EXPECT_FALSE(overlayShown());
+    EXPECT_EQ(listeners("EVENT_CLICK_ONLINE_ROOM_ARDER"), 0u);
+}
+
+TEST_F(HallTest, ARefusedRoomSaysSoAndKeepsTheBars) {
+    enterHall();
+    post("NET_EVENT_ENTER_ROOM", intData(0));
+    EXPECT_TRUE(topShows("进入房间失败，请重试"));
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(roomScreen());
+    EXPECT_EQ(sceneType(), SCENE_ONLINE_HALL);
+}
+
+TEST_F(HallTest, AfterTheRoomTimeOutALateSuccessStillLeadsToTheTable) {
+    serveRooms();
+    m_game.setAutoReply(MSG_REQ_INIT_PLAY, false);
+    enterHall();
+    post("EVENT_CLICK_ONLINE_ROOM_ARDER");
+    app().advanceSeconds(3.1);
+    EXPECT_TRUE(topShows("进入房间超时"));
+    EXPECT_FALSE(overlayShown());
+    EXPECT_EQ(sceneType(), SCENE_ONLINE_HALL);
+    post("NET_EVENT_ENTER_ROOM", intData(1));
+    app().advanceSeconds(1.6);
+    EXPECT_EQ(sceneType(), SCENE_ONLINE_GAME);
+}
+
+TEST_F(HallTest, ExitAndLogoutAskAndOnlyTheFirstAnswerLeaves) {
+    const struct {
+        const char* event;
+        const char* text;
+        emGameSceneType scene;
+    } cases[] = {
+        {"EVENT_CLICK_ONLINE_BOTTOMMENU_EXIT_BUTTON", "确定退出联网吗？", SCENE_MAIN_MENU},
+        {"EVENT_CLICK_PLAYERINFO_LOGOUT", "确定注销当前用户吗？", SCENE_LOGIN},
+    };
+    enterHall();
+    for (const auto& c : cases) {
+        post(c.event);
+        EXPECT_TRUE(topShows(c.text));
+        post(std::string(c.event) + "_TIPPANEL_CONFIRM", intData(1));
+        EXPECT_EQ(sceneType(), SCENE_ONLINE_HALL);
+        EXPECT_TRUE(roomScreen());
+    }
+    QorGlobalDefine::shared()->setUserName("kept");
+    post(cases[1].event);
+    post(std::string(cases[1].event) + "_TIPPANEL_CONFIRM", intData(0));
+    app().advanceSeconds(1.6);
+    EXPECT_EQ(sceneType(), SCENE_LOGIN);
+    EXPECT_EQ(QorGlobalDefine::shared()->getUserName(), "kept");
+}
+
+TEST_F(HallTest, ExitConfirmedReturnsToTheMainMenu) {
+    enterHall();
+    post("EVENT_CLICK_ONLINE_BOTTOMMENU_EXIT_BUTTON");
+    post("EVENT_CLICK_ONLINE_BOTTOMMENU_EXIT_BUTTON_TIPPANEL_CONFIRM", intData(0));
+    app().advanceSeconds(1.6);
+    EXPECT_EQ(sceneType(), SCENE_MAIN_MENU);
+    EXPECT_EQ(listeners("EVENT_CLICK_ONLINE_BOTTOMMENU_EXIT_BUTTON"), 0u);
+}
+
+TEST_F(HallTest, TheRankChoiceSwapsTheBarsAndBackRestoresTheRoomBar) {
+    enterHall();
+    press(shown<QorOnlineRoomPanel>()->getButton(2));
+    EXPECT_TRUE(rankScreen());
+    EXPECT_EQ(QorOnlineHallLayerController::ntag, 1);
+    post("EVENT_CLICK_ONLINE_ROOM_RANKLIST", intData(7));
+    EXPECT_TRUE(rankScreen());
+    press(shown<QorOnlineRankMiddlePanel>()->getButton(2));
+    EXPECT_TRUE(roomScreen());
+    EXPECT_EQ(QorOnlineHallLayerController::ntag, 0);
+    app().advanceFrames(1);  // the spent bar controllers are freed
+}
+
+TEST_F(HallTest, TheRankListsBackButtonBringsBackTheRankBarOnce) {
+    enterHall();
+    post("EVENT_CLICK_ONLINE_ROOM_RANKMENU");
+    post("EVENT_CLICK_ONLINE_RANK_PANEL_BUTTON", intData(1));
+    EXPECT_TRUE(rankScreen());
+    post("EVENT_CLICK_ONLINE_RANK_PANEL_BUTTON", intData(0));
+    EXPECT_TRUE(rankScreen());
+    EXPECT_EQ(popupCount(), 1u);
+}
+
+}  // namespace
