@@ -11,6 +11,14 @@ public:
     // Puts every field back to its value before any login.
     void reset();
 
+    // Wins as a whole percentage of the games played (wins, losses and draws), 0 without games.
+    // Integer arithmetic, so 53 wins of 100 games read 53.
+    int getWinning() const;
+    // Breaks as a whole percentage of the same games; may exceed 100.
+    int getbreaking() const;
+    // "空闲" idle, "对战" playing, "离线" for any other state.
+    std::string getStateString() const;
+
     int nUserId;
     std::string strAccountName;
     std::string strNick;
