@@ -1,0 +1,81 @@
+#include "Classes/Controller/QorDeskMatchPanelController.h"
+
+#include <cstdint>
+
+#include "Classes/App/QorWindowUtil.h"
+#include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/View/panel/QorDeskMatchPanel.h"
+#include "engine/event/EventCustom.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+
+namespace {
+
+// The table scene's events, by the index of the pressed button.
+const char* const kChoiceEvents[] = {
+    "EVENT_CLICK_DESK_MATCH_READY",
+    "EVENT_CLICK_DESK_MATCH_CHANGE",
+    "EVENT_CLICK_DESK_MATCH_LEAVE",
+};
+
+}  // namespace
+
+QorDeskMatchPanelController::QorDeskMatchPanelController()
+    : m_pListener(nullptr), m_pDeskMatchPanel(nullptr) {
+    createDeskMatchPanel();
+    addEventListener();
+}
+
+QorDeskMatchPanelController* QorDeskMatchPanelController::create() {
+    return new QorDeskMatchPanelController();
+}
+
+void QorDeskMatchPanelController::createDeskMatchPanel() {
+    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer2;
+    QorDeskMatchPanel* panel = QorDeskMatchPanel::create();
+    if (panel == nullptr || layer == nullptr) {
+        return;
+    }
+    const float scale = QorWindowUtil::button_scale;
+    panel->setAnchorPoint(engine::Vec2(0, 0));
+    panel->setScale(scale);
+    panel->setPosition(engine::Vec2((QorWindowUtil::width - 640 * scale) / 2,
+                                    (QorWindowUtil::height - 960 * scale) / 2));
+    layer->addChild(panel);
+    m_pDeskMatchPanel = panel;
+}
+
+void QorDeskMatchPanelController::addEventListener() {
+    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
+        "EVENT_CLICK_DESK_MATCH_BUTTON",
+        [this](engine::EventCustom* event) { onDeskMatchButton(event); });
+}
+
+void QorDeskMatchPanelController::removeEventListener() {
+    engine::Director::instance().getEventDispatcher().removeEventListener(m_pListener);
+    m_pListener = nullptr;
+}
+
+void QorDeskMatchPanelController::destroy() {
+    removeEventListener();
+    destroyDeskMatchPanel();
+}
+
+void QorDeskMatchPanelController::destroyDeskMatchPanel() {
+    if (m_pDeskMatchPanel != nullptr) {
+        m_pDeskMatchPanel->removeFromParentAndCleanup(true);
+        m_pDeskMatchPanel = nullptr;
+    }
+}
+
+void QorDeskMatchPanelController::onDeskMatchButton(engine::EventCustom* event) {
+    const intptr_t index = reinterpret_cast<intptr_t>(event->getUserData());
+    if (index < 0 ||
+        index >= static_cast<intptr_t>(sizeof(kChoiceEvents) / sizeof(*kChoiceEvents))) {
+        return;
+    }
+    // The table scene may destroy this controller while it handles the post: nothing follows.
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kChoiceEvents[index]);
+}

@@ -1,0 +1,74 @@
+#include "Classes/View/panel/QorDeskMatchPanel.h"
+
+#include <utility>
+
+#include "Classes/View/panel/QorPanelButtons.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetFinder.h"
+
+namespace {
+
+const char* const kLayout = "qorUI/qorUI_deskinfo.ExportJson";
+const char* const kPressEvent = "EVENT_CLICK_DESK_MATCH_BUTTON";
+const char* const kTitles[QorDeskMatchPanel::BUTTON_COUNT] = {"准备", "换桌", "离开"};
+
+}  // namespace
+
+QorDeskMatchPanel::QorDeskMatchPanel() : m_pPanel(nullptr), m_pButtons{}, m_pTitleLabels{} {}
+
+QorDeskMatchPanel* QorDeskMatchPanel::create() {
+    return engine::createAutoreleased<QorDeskMatchPanel>(&QorDeskMatchPanel::initPanel);
+}
+
+bool QorDeskMatchPanel::initPanel() {
+    return engine::Layer::init() && InitLayer();
+}
+
+bool QorDeskMatchPanel::InitLayer() {
+    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
+    if (root != nullptr) {
+        addChild(root);
+    }
+    m_pPanel = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    if (m_pPanel == nullptr) {
+        engine::Log::write("按钮容器加载失败了！");
+        return false;
+    }
+    if (!QorPanelButtons::findButtons(m_pPanel, "btn_%d", BUTTON_COUNT, m_pButtons)) {
+        return false;
+    }
+    settingButton();
+    return true;
+}
+
+void QorDeskMatchPanel::settingButton() {
+    for (int i = 0; i < BUTTON_COUNT; ++i) {
+        addBtnListener(i, kTitles[i],
+                       [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                           onTouchButton(sender, type);
+                       });
+    }
+}
+
+void QorDeskMatchPanel::addBtnListener(int index, const std::string& title,
+                                       engine::ui::Widget::TouchCallback callback) {
+    setBtnTitle(index, title);
+    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+}
+
+void QorDeskMatchPanel::setBtnTitle(int index, const std::string& title) {
+    engine::Label* label =
+        engine::Label::createWithTTF(title, QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
+    m_pTitleLabels[index] = label;
+    label->setPosition(engine::Vec2(132, 48));
+    m_pButtons[index]->addChild(label);
+}
+
+void QorDeskMatchPanel::onTouchButton(engine::Ref* sender,
+                                      engine::ui::Widget::TouchEventType type) {
+    QorPanelButtons::reportPress(sender, type, kPressEvent);
+}
