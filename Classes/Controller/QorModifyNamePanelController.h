@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/Component/Http/RuvHttpError.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+class EventListenerCustom;
+}  // namespace engine
+
+class QorModifyNamePanel;
+
+// Drives the nickname form on the pop-up layer: "确定" checks the typed nickname and sends it to
+// the account server under the loading overlay, "取消" posts "EVENT_CLICK_MODIFY_NAME_BACK".
+// A reply puts a granted nickname into the own user record, shows the outcome and, while the
+// form is still shown, posts "EVENT_CLICK_MODIFY_NAME_CONFIRM". Main thread only.
+class QorModifyNamePanelController : public engine::Ref {
+public:
+    // A new controller (not autoreleased; the caller owns it) with its form shown.
+    static QorModifyNamePanelController* create();
+
+    ~QorModifyNamePanelController() override;
+
+    void createModifyNamePanel();
+    void addEventListener();
+    void removeEventListener();
+    // Removes the listener and the form; a reply still out is applied without either.
+    void destroy();
+    void destroyModifyNamePanel();
+
+    // Checks the nickname of the last press and sends it when every check passes.
+    void sendModifyName();
+    void doSendModifyName();
+    void onLoadingTimeOut();
+    void onModifyNameCallBack(Ruv_HTTP_ERROR code, std::string body);
+
+    // The form while it is shown; null otherwise.
+    QorModifyNamePanel* getModifyNamePanel() const { return m_pModifyNamePanel; }
+
+private:
+    QorModifyNamePanelController();
+
+    engine::EventListenerCustom* m_pListener;
+    QorModifyNamePanel* m_pModifyNamePanel;  // retained while shown
+    // What the last request carried: the form may hold another text by the time it is answered.
+    std::string m_strSentName;
+};
