@@ -8,21 +8,38 @@ class EventListenerCustom;
 class Layer;
 }  // namespace engine
 
+class QorLoginLayer;
+class QorLoginPanelController;
+class QorRegisterPanelController;
+
 // The login scene, made fresh at every entry: it keeps the handset record in the settings and
-// leaves for the main menu (back) or the hall (logged in), freeing itself as it goes.
+// shows one form at a time, the login form first and the register form on request. It leaves
+// for the main menu (back) or the hall (logged in), removing its forms and listeners first and
+// giving up its own reference as it goes.
 class QorLoginLayerlController : public engine::Ref {
 public:
-    // A new controller; it gives up its one reference itself when the scene is left.
+    // A new controller (not autoreleased); it gives up that reference when the scene is left.
     static QorLoginLayerlController* create();
 
     ~QorLoginLayerlController() override;
 
-    // Registers the listeners, builds the root layer with its z-order layers and returns it.
+    // Registers the listeners, builds the root layer with its z-order layers, opens the login
+    // form and returns the layer.
     engine::Layer* getLayer();
     void createLayer();
-    void destroyLayer();
+    void createLoginPanel();
+    void destroyLoginPanel();
+    void createRegisterPanel();
+    void destroyRegisterPanel();
     void addEventListener();
     void removeEventListener();
+    // Removes both forms and every listener of the scene.
+    void destroyLayer();
+
+    QorLoginPanelController* getLoginPanelController() const { return m_pLoginPanelController; }
+    QorRegisterPanelController* getRegisterPanelController() const {
+        return m_pRegisterPanelController;
+    }
 
 private:
     QorLoginLayerlController();
@@ -30,6 +47,11 @@ private:
     void leaveFor(emGameSceneType type);
 
     engine::EventListenerCustom* m_pLoginCancelListener = nullptr;
+    engine::EventListenerCustom* m_pLoginRegisterListener = nullptr;
+    engine::EventListenerCustom* m_pLoginGuestListener = nullptr;
     engine::EventListenerCustom* m_pLoginSuccessListener = nullptr;
-    engine::Layer* m_pLoginLayer = nullptr;  // retained
+    engine::EventListenerCustom* m_pRegisterCancelListener = nullptr;
+    QorLoginLayer* m_pLoginLayer = nullptr;  // owned reference
+    QorLoginPanelController* m_pLoginPanelController = nullptr;
+    QorRegisterPanelController* m_pRegisterPanelController = nullptr;
 };
