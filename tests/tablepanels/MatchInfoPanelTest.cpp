@@ -183,6 +183,28 @@ TEST_F(MatchInfoPanelTest, AnyTouchClosesTheCardAndStillReachesWhatLiesBeneath) 
     EXPECT_EQ(listeners(kUndisplay), recorderListeners);
 }
 
+TEST_F(MatchInfoPanelTest, TapOnTheOtherFlagClosesTheOwnCardAndOpensTheOpponents) {
+    me()->strNick = "自己";
+    opponent()->strNick = "对手";
+    // Stands in for the opponent strip's flag: the table makes a new card at its release.
+    engine::ui::Button* flag = engine::ui::Button::create();
+    flag->setContentSize(engine::Size(80, 80));
+    flag->setPosition(engine::Vec2(560, 880));
+    flag->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) {
+            open(kOpponent);
+        }
+    });
+    layer(2)->addChild(flag);
+
+    ASSERT_NE(open(kPlayer), nullptr);
+    press(flag);
+    engine::Node* card = shownView(5);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(textOn(card, "lbl_2"), "对手");
+    EXPECT_EQ(listeners(kUndisplay), 1u);
+}
+
 TEST_F(MatchInfoPanelTest, LayoutWithoutContainerShowsNothingAndIgnoresEvents) {
     useLayoutsWithoutContainer();
     EXPECT_EQ(open(kPlayer), nullptr);
