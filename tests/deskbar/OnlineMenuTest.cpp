@@ -122,6 +122,20 @@ TEST_F(OnlineMenuTest, DestroyRemovesTheMenuAndItsListener) {
     EXPECT_EQ(dialog(), nullptr);
 }
 
+TEST_F(TableFixture, TheMenuSlidesInFromTheRightWhenPanelsAnimate) {
+    QorGlobalDefine::shared()->setAllowRunAction(true);
+    QorOnlineMenuMenuPanelController* controller = QorOnlineMenuMenuPanelController::create();
+    engine::Node* frame =
+        engine::ui::WidgetFinder::seekWidgetByName(viewOn<QorOnlineMenuMenuPanel>(3), "Panel_1");
+    ASSERT_NE(frame, nullptr);
+    const engine::Vec2 place(110, 170);
+    EXPECT_FLOAT_EQ(frame->getPositionX(), place.x + frame->getContentSize().width);
+    app().advanceSeconds(0.7);
+    EXPECT_EQ(frame->getPosition(), place);
+    controller->destroy();
+    controller->release();
+}
+
 TEST(OnlineMenuLayoutTest, ALayoutWithoutContainerGivesNoMenu) {
     engine::testing::HeadlessApp app;
     engine::FileUtils::instance().setSearchPaths({std::string(QOR_TEST_DATA_DIR)});

@@ -34,13 +34,13 @@ protected:
 
     static QorGameInfoPanel* myStrip() { return viewOn<QorGamePlayerInfoPanel>(2); }
     static QorGameInfoPanel* oppoStrip() { return viewOn<QorGameOppoInfoPanel>(2); }
-    static std::string line(engine::Node* strip, int k) {
+    static const engine::Label* lineLabel(engine::Node* strip, int k) {
         engine::Node* holder =
             engine::ui::WidgetFinder::seekWidgetByName(strip, "lbl_" + std::to_string(k));
-        const engine::Label* label =
-            dynamic_cast<const engine::Label*>(holder->getChildren().at(0));
-        return label->getString();
+        return dynamic_cast<const engine::Label*>(holder->getChildren().at(0));
     }
+    static std::string line(engine::Node* strip, int k) { return lineLabel(strip, k)->getString(); }
+    static const int LINE_COUNT = QorGameInfoPanel::LINE_COUNT;
     static std::string shownFlags(engine::Node* strip) {
         std::string shown;
         for (const char* flag : {"btn_black", "btn_white", "btn_no"}) {
@@ -79,6 +79,40 @@ TEST_F(PlayerStripTest, TheStripsFrameTheBoardWithTheirOwnButtons) {
     EXPECT_EQ(line(myStrip(), 2), "1200");
     EXPECT_EQ(line(myStrip(), 3), "20:00");
     EXPECT_EQ(line(myStrip(), 4), "01:30");
+}
+
+TEST_F(PlayerStripTest, LinesAreSystemTextsWithNicknameGreenAndScoreOrange) {
+    const engine::Color3B colours[] = {engine::Color3B(0, 255, 0), engine::Color3B(255, 127, 0),
+                                       engine::Color3B(), engine::Color3B()};
+    for (int k = 1; k <= LINE_COUNT; ++k) {
+        const engine::Label* label = lineLabel(oppoStrip(), k);
+        EXPECT_EQ(label->getFontKind(), engine::Label::FontKind::SYSTEM);
+        EXPECT_EQ(label->getFontName(), "Arial");
+        EXPECT_EQ(label->getColor(), colours[k - 1]) << k;
+        EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0, 0.5f));
+    }
+}
+
+class NarrowPlayerStripTest : public TableFixture {
+protected:
+    NarrowPlayerStripTest() : TableFixture(engine::Size(480, 960)) {}
+};
+
+TEST_F(NarrowPlayerStripTest, TheOpponentsStripHangs90ScaledUnitsBelowTheTop) {
+    QorGamePlayerInfoPanelController* mine = QorGamePlayerInfoPanelController::create();
+    QorGameOppoInfoPanelController* other = QorGameOppoInfoPanelController::create();
+    QorGameInfoPanel* own = viewOn<QorGamePlayerInfoPanel>(2);
+    QorGameInfoPanel* top = viewOn<QorGameOppoInfoPanel>(2);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(top, nullptr);
+    EXPECT_FLOAT_EQ(own->getScale(), 0.75f);
+    EXPECT_FLOAT_EQ(top->getScale(), 0.75f);
+    EXPECT_EQ(own->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(top->getPosition(), engine::Vec2(0, 960 - 90 * 0.75f));
+    mine->destroy();
+    other->destroy();
+    mine->release();
+    other->release();
 }
 
 TEST_F(PlayerStripTest, ScoreLineShowsNothingForZeroAndKeepsTheSign) {
