@@ -73,6 +73,9 @@ TEST_P(HelpContentTest, SixLinesStandOneUnderAnotherWithTheChannelLineLast) {
         EXPECT_EQ(lines[i]->getPosition(), engine::Vec2(0, top));
         top = std::trunc(top - lines[i]->getContentSize().height - 25);
     }
+    // The rules and the scoring run over many lines, and the gaps follow their heights.
+    EXPECT_GT(lines[1]->getContentSize().height, 10 * lines[0]->getContentSize().height);
+    EXPECT_GT(lines[3]->getContentSize().height, 4 * lines[0]->getContentSize().height);
     EXPECT_EQ(expected[0], "胜负规则:");
     EXPECT_EQ(expected[2], "积分计算规则:");
     EXPECT_EQ(expected[4], "渠道号:");

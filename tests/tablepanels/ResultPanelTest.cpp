@@ -8,6 +8,7 @@
 #include "Classes/View/panel/QorOnlineResultPanel.h"
 #include "TablePanelsFixture.h"
 #include "engine/event/EventListenerCustom.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
 
 namespace {
 
@@ -165,6 +166,24 @@ TEST_F(ResultPanelTest, ConfirmPostsNullOnceAtTheEndOfThePress) {
     slideOff(confirm);
     EXPECT_EQ(events.count(kConfirm), 1u);
     EXPECT_EQ(clicks(), 2);
+}
+
+TEST_F(ResultPanelTest, TouchBesideTheButtonStaysOnThePanel) {
+    int touchesBelow = 0;
+    engine::Node* below = engine::Node::create();
+    layer(2)->addChild(below);
+    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&touchesBelow](engine::Touch*, engine::Event*) {
+        ++touchesBelow;
+        return true;
+    };
+    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        listener, below);
+    engine::Node* panel = open();
+    ASSERT_NE(panel, nullptr);
+    app().tap(engine::Vec2(320, 900));
+    EXPECT_EQ(touchesBelow, 0);
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(ResultPanelTest, ConfirmHandlerMayDestroyThePanel) {
