@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/Component/Http/QorNetDataManager.h"
+#include "Classes/Component/Socket/RuvJsonReader.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/Controller/QorTipPanelController.h"
 #include "engine/platform/HttpClient.h"
@@ -46,13 +47,7 @@ const char* tipTextOf(int code) {
 bool readCode(const std::string& body, int* code) {
     rapidjson::Document document;
     document.Parse(body.c_str(), body.size());
-    if (document.HasParseError() || !document.IsObject())
-        return false;
-    rapidjson::Value::ConstMemberIterator member = document.FindMember("code");
-    if (member == document.MemberEnd() || !member->value.IsInt())
-        return false;
-    *code = member->value.GetInt();
-    return true;
+    return !document.HasParseError() && RuvJsonReader::getInt(document, "code", *code);
 }
 
 }  // namespace
