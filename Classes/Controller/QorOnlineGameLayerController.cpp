@@ -9,8 +9,15 @@
 #include "Classes/Component/Http/QorResultInfo.h"
 #include "Classes/Component/Socket/QorNetEventDefine.h"
 #include "Classes/Component/Socket/RuvMsgController.h"
+#include "Classes/Controller/QorDeskMatchPanelController.h"
 #include "Classes/Controller/QorFunctionSetController.h"
+#include "Classes/Controller/QorGameOppoInfoPanelController.h"
+#include "Classes/Controller/QorGamePlayerInfoPanelController.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
+#include "Classes/Controller/QorOnlineChatPanelController.h"
+#include "Classes/Controller/QorOnlineMatchInfoPanelController.h"
+#include "Classes/Controller/QorOnlineMenuMenuPanelController.h"
+#include "Classes/Controller/QorOnlineResultPanelController.h"
 #include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/Data/QorPreLoadingWord.h"
 #include "Classes/Data/QorTimeUtil.h"
@@ -38,6 +45,10 @@ const float kOppoChatOffset = 350.0f;
 const intptr_t kFirstButton = 0;
 const intptr_t kSecondButton = 1;
 const int kTableStatusReady = 3;
+const int kColourWhite = 1;
+// The player card shows the own record for 1 and the opponent's for 0.
+const int kOwnCard = 1;
+const int kOppoCard = 0;
 
 engine::EventDispatcher& dispatcher() {
     return engine::Director::instance().getEventDispatcher();
@@ -81,6 +92,28 @@ std::string reasonText(int why) {
     }
 }
 
+std::string resultTitle(int result) {
+    switch (result) {
+        case 0:
+            return "胜利！";
+        case 1:
+            return "失败";
+        default:
+            return "和棋";
+    }
+}
+
+// Closes a panel controller and lets it go. It is released through the pool, because the
+// press that closes it may still be inside that controller's own handler.
+template <class T>
+void dropPanel(T*& controller) {
+    if (controller != nullptr) {
+        controller->destroy();
+        controller->autorelease();
+        controller = nullptr;
+    }
+}
+
 // Seconds from now until a deadline, never below zero.
 long secondsUntil(long deadline) {
     const long left = deadline - QorTimeUtil::getNowSc();
@@ -105,6 +138,9 @@ engine::Layer* QorOnlineGameLayerController::getLayer() {
     addEventListener();
     createLayer();
     QorZorderLayerManager::getInstance()->resetZorderLayers(m_pGameLayer);
+    createDeskMatchPanel();
+    createGamePlayerInfoPanel();
+    createGameOppoInfoPanel();
     GameController::getInstance()->doNetClearGame();
     return m_pGameLayer;
 }
@@ -119,6 +155,13 @@ void QorOnlineGameLayerController::createLayer() {
 }
 
 void QorOnlineGameLayerController::destroyLayer() {
+    destroyDeskMatchPanel();
+    destroyGamePlayerInfoPanel();
+    destroyGameOppoInfoPanel();
+    destroyChatPanel();
+    destroyOnlineMenuMenuPanel();
+    destroyResultPanel();
+    dropPanel(m_pOnlineMatchInfoPanelController);
     destroyFunctionSetPanel();
     // The return to the hall must not outlive the table.
     engine::Director::instance().getScheduler().unschedule(
@@ -136,9 +179,14 @@ void QorOnlineGameLayerController::addEventListener() {
     using C = QorOnlineGameLayerController;
     listen(NET_EVENT_SOCKET_NO_CONNECTION, &C::onSocketNoConnection);
     listen(NET_EVENT_ENTER_ROOM, &C::onEnterRoom);
+    listen("EVENT_CLICK_ONLINE_MATCH_CHAT_BUTTON", &C::onChatButton);
     listen(NET_EVENT_CHAT, &C::onOppoChat);
+    listen("EVENT_CLICK_ONLINE_MATCH_MENU_BUTTON", &C::onMenuButton);
     listen("EVENT_CLICK_ONLINE_MENU_FUNCTION_SET", &C::onMenuFunctionSet);
     listen("EVENT_CLICK_MENU_SYSTEMSET", &C::onSystemSetClosed);
+    listen("EVENT_CLICK_ONLINE_MENU_CLOSE", &C::onMenuClose);
+    listen("EVENT_CLICK_ONLINE_PLAYER_MATCH_FLAG", &C::onPlayerFlag);
+    listen("EVENT_CLICK_ONLINE_OPPO_MATCH_FLAG", &C::onOppoFlag);
     listen("EVENT_CLICK_DESK_MATCH_READY", &C::onReady);
     listen("EVENT_CLICK_DESK_MATCH_CHANGE", &C::onChangeTable);
     listen("EVENT_CLICK_DESK_MATCH_LEAVE", &C::onLeave);
@@ -171,6 +219,63 @@ void QorOnlineGameLayerController::removeEventListener() {
     m_vecListeners.clear();
 }
 
+void QorOnlineGameLayerController::createDeskMatchPanel() {
+    if (m_pDeskMatchPanelController == nullptr) {
+        m_pDeskMatchPanelController = QorDeskMatchPanelController::create();
+    }
+}
+
+void QorOnlineGameLayerController::destroyDeskMatchPanel() {
+    dropPanel(m_pDeskMatchPanelController);
+}
+
+void QorOnlineGameLayerController::createGamePlayerInfoPanel() {
+    if (m_pGamePlayerInfoPanelController == nullptr) {
+        m_pGamePlayerInfoPanelController = QorGamePlayerInfoPanelController::create();
+        // The menu and chat buttons stay off until a game starts.
+        m_pGamePlayerInfoPanelController->setBtnEnable(false);
+    }
+}
+
+void QorOnlineGameLayerController::destroyGamePlayerInfoPanel() {
+    dropPanel(m_pGamePlayerInfoPanelController);
+}
+
+void QorOnlineGameLayerController::createGameOppoInfoPanel() {
+    if (m_pGameOppoInfoPanelController == nullptr) {
+        m_pGameOppoInfoPanelController = QorGameOppoInfoPanelController::create();
+        m_pGameOppoInfoPanelController->setBtnEnable(false);
+    }
+}
+
+void QorOnlineGameLayerController::destroyGameOppoInfoPanel() {
+    dropPanel(m_pGameOppoInfoPanelController);
+}
+
+void QorOnlineGameLayerController::createChatPanel() {
+    if (m_pOnlineChatPanelController == nullptr) {
+        m_pOnlineChatPanelController = QorOnlineChatPanelController::create();
+    }
+}
+
+void QorOnlineGameLayerController::destroyChatPanel() {
+    dropPanel(m_pOnlineChatPanelController);
+}
+
+void QorOnlineGameLayerController::createOnlineMenuMenuPanel() {
+    if (m_pOnlineMenuMenuPanelController == nullptr) {
+        m_pOnlineMenuMenuPanelController = QorOnlineMenuMenuPanelController::create();
+    }
+}
+
+void QorOnlineGameLayerController::destroyOnlineMenuMenuPanel() {
+    dropPanel(m_pOnlineMenuMenuPanelController);
+}
+
+void QorOnlineGameLayerController::destroyResultPanel() {
+    dropPanel(m_pOnlineResultPanelController);
+}
+
 void QorOnlineGameLayerController::createFunctionSetPanel() {
     if (m_pFunctionSetController == nullptr) {
         m_pFunctionSetController = QorFunctionSetController::create();
@@ -178,16 +283,12 @@ void QorOnlineGameLayerController::createFunctionSetPanel() {
 }
 
 void QorOnlineGameLayerController::destroyFunctionSetPanel() {
-    if (m_pFunctionSetController != nullptr) {
-        m_pFunctionSetController->destroy();
-        m_pFunctionSetController->release();
-        m_pFunctionSetController = nullptr;
-    }
+    dropPanel(m_pFunctionSetController);
 }
 
 void QorOnlineGameLayerController::checkAllReady() {
     if (m_bMyReady && m_bOppoReady) {
-        // The desk bar closes here.
+        destroyDeskMatchPanel();
     }
 }
 
@@ -230,6 +331,7 @@ void QorOnlineGameLayerController::onChangeTable(engine::EventCustom* /*event*/)
     QorLoadingPanelController::getInstance()->show(
         kChangeTableTimeOut, &QorOnlineGameLayerController::onChangeTableTimeOut, this);
     store()->getMyTableInfo()->pOppoInfo->reset();
+    m_pGameOppoInfoPanelController->updateOppoInfo();
     clearReady();
     msg()->sendChangeTable();
 }
@@ -241,6 +343,8 @@ void QorOnlineGameLayerController::onLeave(engine::EventCustom* /*event*/) {
 void QorOnlineGameLayerController::clearReady() {
     m_bOppoReady = false;
     m_bMyReady = false;
+    m_pGameOppoInfoPanelController->hideReady();
+    m_pGamePlayerInfoPanelController->hideRead();
 }
 
 void QorOnlineGameLayerController::onReady(engine::EventCustom* /*event*/) {
@@ -248,16 +352,20 @@ void QorOnlineGameLayerController::onReady(engine::EventCustom* /*event*/) {
         return;
     }
     m_bMyReady = true;
+    m_pGamePlayerInfoPanelController->showReady();
     msg()->sendImReady();
     checkAllReady();
 }
 
 void QorOnlineGameLayerController::onOppoReady(engine::EventCustom* /*event*/) {
     m_bOppoReady = true;
+    m_pGameOppoInfoPanelController->showReady();
     checkAllReady();
 }
 
 void QorOnlineGameLayerController::onUpdateTableInfo(engine::EventCustom* /*event*/) {
+    m_pGameOppoInfoPanelController->updateOppoInfo();
+    m_pGamePlayerInfoPanelController->updateMyInfo();
     // The server hears the readiness again after every push (a new opponent, for instance).
     if (m_bMyReady) {
         msg()->sendImReady();
@@ -267,12 +375,16 @@ void QorOnlineGameLayerController::onUpdateTableInfo(engine::EventCustom* /*even
 void QorOnlineGameLayerController::onOppoLeave(engine::EventCustom* /*event*/) {
     clearReady();
     store()->getMyTableInfo()->pOppoInfo->reset();
+    m_pGameOppoInfoPanelController->updateOppoInfo();
 }
 
 void QorOnlineGameLayerController::onBegin(engine::EventCustom* /*event*/) {
     toast("对局开始");
     clearReady();
+    destroyDeskMatchPanel();
     GameController::getInstance()->InitOnlineGame();
+    m_pGamePlayerInfoPanelController->setBtnEnable(true);
+    m_pGameOppoInfoPanelController->setBtnEnable(true);
     m_bOppoFirstTurn = true;
     m_bMyFirstTurn = true;
 }
@@ -316,9 +428,16 @@ void QorOnlineGameLayerController::onCheckTime(engine::EventCustom* /*event*/) {
 void QorOnlineGameLayerController::checkTime() {
     switch (store()->getNetGameState()) {
         case NET_GAME_STATE_SEATED: {
-            const long remaining = secondsUntil(store()->getReadyTimeOut());
-            if (!m_bMyReady && remaining == 0) {
-                levelGame();
+            const int remaining = static_cast<int>(secondsUntil(store()->getReadyTimeOut()));
+            if (!m_bMyReady) {
+                m_pGamePlayerInfoPanelController->showCountDown(remaining);
+                if (remaining == 0) {
+                    levelGame();
+                }
+            }
+            // Gone when the countdown has just taken the player to the hall.
+            if (!m_bOppoReady && m_pGameOppoInfoPanelController != nullptr) {
+                m_pGameOppoInfoPanelController->showCountDown(remaining);
             }
             break;
         }
@@ -326,9 +445,17 @@ void QorOnlineGameLayerController::checkTime() {
             if (isMyTurn()) {
                 m_nMyActionTime = secondsUntil(m_nMyActionEndTime);
                 m_nMyRoundTime = secondsUntil(m_nMyRoundEndTime);
+                m_pGamePlayerInfoPanelController->setActionTime(
+                    QorTimeUtil::getTimeBySec(static_cast<int>(m_nMyActionTime)));
+                m_pGamePlayerInfoPanelController->setRoundTime(
+                    QorTimeUtil::getTimeBySec(static_cast<int>(m_nMyRoundTime)));
             } else {
                 m_nOppoActionTime = secondsUntil(m_nOppoActionEndTime);
                 m_nOppoRoundTime = secondsUntil(m_nOppoRoundEndTime);
+                m_pGameOppoInfoPanelController->setActionTime(
+                    QorTimeUtil::getTimeBySec(static_cast<int>(m_nOppoActionTime)));
+                m_pGameOppoInfoPanelController->setRoundTime(
+                    QorTimeUtil::getTimeBySec(static_cast<int>(m_nOppoRoundTime)));
             }
             break;
         default:
@@ -336,7 +463,16 @@ void QorOnlineGameLayerController::checkTime() {
     }
 }
 
+void QorOnlineGameLayerController::onMenuButton(engine::EventCustom* /*event*/) {
+    createOnlineMenuMenuPanel();
+}
+
+void QorOnlineGameLayerController::onMenuClose(engine::EventCustom* /*event*/) {
+    destroyOnlineMenuMenuPanel();
+}
+
 void QorOnlineGameLayerController::onMenuFunctionSet(engine::EventCustom* /*event*/) {
+    destroyOnlineMenuMenuPanel();
     createFunctionSetPanel();
 }
 
@@ -345,6 +481,8 @@ void QorOnlineGameLayerController::onSystemSetClosed(engine::EventCustom* /*even
 }
 
 void QorOnlineGameLayerController::onRegretConfirm(engine::EventCustom* event) {
+    // Either answer closes the menu.
+    destroyOnlineMenuMenuPanel();
     if (intData(event) != kFirstButton) {
         return;
     }
@@ -358,6 +496,8 @@ void QorOnlineGameLayerController::onRegretConfirm(engine::EventCustom* event) {
 }
 
 void QorOnlineGameLayerController::onGiveUpConfirm(engine::EventCustom* event) {
+    // Either answer closes the menu.
+    destroyOnlineMenuMenuPanel();
     if (intData(event) != kFirstButton) {
         return;
     }
@@ -369,6 +509,8 @@ void QorOnlineGameLayerController::onGiveUpConfirm(engine::EventCustom* event) {
 }
 
 void QorOnlineGameLayerController::onDrawConfirm(engine::EventCustom* event) {
+    // Either answer closes the menu.
+    destroyOnlineMenuMenuPanel();
     if (intData(event) != kFirstButton) {
         return;
     }
@@ -448,13 +590,40 @@ void QorOnlineGameLayerController::onOppoChat(engine::EventCustom* event) {
         engine::Vec2(0, kOppoChatOffset * QorWindowUtil::button_scale));
 }
 
+void QorOnlineGameLayerController::onChatButton(engine::EventCustom* /*event*/) {
+    // A panel hidden by a touch beside it is still held: a fresh one shows at every press.
+    destroyChatPanel();
+    createChatPanel();
+}
+
 void QorOnlineGameLayerController::onSelectChatText(engine::EventCustom* event) {
-    msg()->sendChat(static_cast<int>(intData(event)));
+    const int index = static_cast<int>(intData(event));
+    if (m_pOnlineChatPanelController != nullptr) {
+        m_pOnlineChatPanelController->showItem(index);
+    }
+    msg()->sendChat(index);
+    destroyChatPanel();
+}
+
+void QorOnlineGameLayerController::showMatchInfo(int who) {
+    dropPanel(m_pOnlineMatchInfoPanelController);
+    m_pOnlineMatchInfoPanelController = QorOnlineMatchInfoPanelController::create(who);
+}
+
+void QorOnlineGameLayerController::onPlayerFlag(engine::EventCustom* /*event*/) {
+    showMatchInfo(kOwnCard);
+}
+
+void QorOnlineGameLayerController::onOppoFlag(engine::EventCustom* /*event*/) {
+    showMatchInfo(kOppoCard);
 }
 
 void QorOnlineGameLayerController::onResult(engine::EventCustom* event) {
     auto* info = static_cast<QorResultInfo*>(event->getUserData());
-    clearReady();
+    m_bOppoReady = false;
+    m_bMyReady = false;
+    destroyOnlineMenuMenuPanel();
+    destroyChatPanel();
     if (info != nullptr) {
         createResultPanel(info);
     }
@@ -466,15 +635,36 @@ void QorOnlineGameLayerController::createResultPanel(QorResultInfo* info) {
     if (!reason.empty()) {
         toast(reason);
     }
+    if (m_pOnlineResultPanelController == nullptr) {
+        m_pOnlineResultPanelController = QorOnlineResultPanelController::create();
+    }
+    const QorUserInfo* myself = store()->getMyUserInfo();
+    // The opponent as cached at the game's start: the seat may be empty by now.
+    const QorUserInfo* oppo = store()->getOppoInfo();
+    const bool white = myself->nColor == kColourWhite;
+    const int myScore = white ? info->nScore1 : info->nScore0;
+    const int myChange = white ? info->nAddScore1 : info->nAddScore0;
+    const int oppoScore = white ? info->nScore0 : info->nScore1;
+    const int oppoChange = white ? info->nAddScore0 : info->nAddScore1;
+    m_pOnlineResultPanelController->setResultInfo(resultTitle(info->nResult));
+    m_pOnlineResultPanelController->setDisplayOppoerInfo(oppo->strNick, oppoScore, oppoChange);
+    m_pOnlineResultPanelController->setDisplayPlayerInfo(myself->strNick, myScore, myChange);
 }
 
 void QorOnlineGameLayerController::onResultConfirm(engine::EventCustom* event) {
     if (event->getUserData() != nullptr) {
         return;
     }
+    destroyResultPanel();
+    createDeskMatchPanel();
+    m_pGamePlayerInfoPanelController->setBtnEnable(false);
+    m_pGameOppoInfoPanelController->setBtnEnable(false);
     if (store()->getMyTableInfo()->pOppoInfo->nTableStatus == kTableStatusReady) {
         m_bOppoReady = true;
+        m_pGameOppoInfoPanelController->showReady();
     }
+    m_pGamePlayerInfoPanelController->updateMyInfo();
+    m_pGameOppoInfoPanelController->updateOppoInfo();
     GameController* game = GameController::getInstance();
     game->setEnableClickBoard(false);
     game->doNetClearGame();

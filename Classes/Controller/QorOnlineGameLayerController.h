@@ -10,8 +10,15 @@ class EventListenerCustom;
 class Layer;
 }  // namespace engine
 
+class QorDeskMatchPanelController;
 class QorFunctionSetController;
+class QorGameOppoInfoPanelController;
+class QorGamePlayerInfoPanelController;
+class QorOnlineChatPanelController;
 class QorOnlineGameLayer;
+class QorOnlineMatchInfoPanelController;
+class QorOnlineMenuMenuPanelController;
+class QorOnlineResultPanelController;
 struct QorResultInfo;
 
 // The online table, made fresh at every entry: the ready phase with its countdown and automatic
@@ -48,6 +55,18 @@ public:
     // Shows the end of one game; the record stays the caller's.
     void createResultPanel(QorResultInfo* info);
 
+    // Each create opens its panel when none is held; each destroy closes a held one.
+    void createDeskMatchPanel();
+    void destroyDeskMatchPanel();
+    void createGamePlayerInfoPanel();
+    void destroyGamePlayerInfoPanel();
+    void createGameOppoInfoPanel();
+    void destroyGameOppoInfoPanel();
+    void createChatPanel();
+    void destroyChatPanel();
+    void createOnlineMenuMenuPanel();
+    void destroyOnlineMenuMenuPanel();
+    void destroyResultPanel();
     void createFunctionSetPanel();
     void destroyFunctionSetPanel();
 
@@ -59,7 +78,12 @@ private:
 
     void onSocketNoConnection(engine::EventCustom* event);
     void onEnterRoom(engine::EventCustom* event);
+    void onChatButton(engine::EventCustom* event);
     void onOppoChat(engine::EventCustom* event);
+    void onMenuButton(engine::EventCustom* event);
+    void onMenuClose(engine::EventCustom* event);
+    void onPlayerFlag(engine::EventCustom* event);
+    void onOppoFlag(engine::EventCustom* event);
     void onMenuFunctionSet(engine::EventCustom* event);
     void onSystemSetClosed(engine::EventCustom* event);
     void onReady(engine::EventCustom* event);
@@ -86,8 +110,10 @@ private:
     void onOppoLeave(engine::EventCustom* event);
     void onSelectChatText(engine::EventCustom* event);
 
-    // Both readiness flags off, as after a game start, a leave or a table change.
+    // Both readiness flags and marks off, as after a game start, a leave or a table change.
     void clearReady();
+    // Shows the card of the player (1) or the opponent (0) in place of a card still held.
+    void showMatchInfo(int who);
 
     // Deadlines are on the scale of QorTimeUtil::getNowSc; the others are seconds left.
     long m_nMyRoundEndTime = 0;
@@ -105,5 +131,12 @@ private:
 
     std::vector<engine::EventListenerCustom*> m_vecListeners;
     QorOnlineGameLayer* m_pGameLayer = nullptr;  // retained
+    QorDeskMatchPanelController* m_pDeskMatchPanelController = nullptr;
+    QorGamePlayerInfoPanelController* m_pGamePlayerInfoPanelController = nullptr;
+    QorGameOppoInfoPanelController* m_pGameOppoInfoPanelController = nullptr;
+    QorOnlineChatPanelController* m_pOnlineChatPanelController = nullptr;
+    QorOnlineMenuMenuPanelController* m_pOnlineMenuMenuPanelController = nullptr;
+    QorOnlineResultPanelController* m_pOnlineResultPanelController = nullptr;
+    QorOnlineMatchInfoPanelController* m_pOnlineMatchInfoPanelController = nullptr;
     QorFunctionSetController* m_pFunctionSetController = nullptr;
 };
