@@ -14,8 +14,14 @@
 #include "Classes/Component/Socket/QorNetEventDefine.h"
 #include "Classes/Component/Socket/RuvMsgController.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
+#include "Classes/Controller/QorModifyNamePanelController.h"
+#include "Classes/Controller/QorModifyPwdPanelController.h"
+#include "Classes/Controller/QorOnlineBottomPanelController.h"
 #include "Classes/Controller/QorOnlineRankMiddleController.h"
+#include "Classes/Controller/QorOnlineRankPanelController.h"
 #include "Classes/Controller/QorOnlineRoomPanelController.h"
+#include "Classes/Controller/QorPersonalInfoPanelController.h"
+#include "Classes/Controller/QorPlayerInfoPanelController.h"
 #include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/View/layer/QorOnlineHallLayer.h"
@@ -48,6 +54,25 @@ engine::EventDispatcher& dispatcher() {
     return engine::Director::instance().getEventDispatcher();
 }
 
+// Shows a panel through its controller's `make` unless one is shown.
+template <class T, class Make>
+void openPanel(T*& controller, Make make) {
+    if (controller == nullptr) {
+        controller = make();
+    }
+}
+
+// Removes a shown panel and gives up the hall's reference. The controller may be the one
+// whose event is being handled, so it is freed only when the frame is over.
+template <class T>
+void closePanel(T*& controller) {
+    if (controller != nullptr) {
+        controller->destroy();
+        controller->autorelease();
+        controller = nullptr;
+    }
+}
+
 }  // namespace
 
 int QorOnlineHallLayerController::ntag = 0;
@@ -59,12 +84,23 @@ const QorOnlineHallLayerController::Listening QorOnlineHallLayerController::LIST
     {"EVENT_CLICK_ONLINE_ROOM_RANKMENU", &QorOnlineHallLayerController::onRankMenu},
     {"EVENT_CLICK_ONLINE_ROOM_RANKLIST", &QorOnlineHallLayerController::onRankList},
     {"EVENT_CLICK_ONLINE_RANK_PANEL_BUTTON", &QorOnlineHallLayerController::onRankPanelBack},
+    {"EVENT_CLICK_ONLINE_BOTTOMMENU_USER_BUTTON", &QorOnlineHallLayerController::onUserButton},
+    {"EVENT_CLICK_ONLINE_BOTTOMMENU_DETAILS_BUTTON",
+     &QorOnlineHallLayerController::onDetailsButton},
     {kExitEvent, &QorOnlineHallLayerController::onExit},
     {"EVENT_CLICK_ONLINE_BOTTOMMENU_EXIT_BUTTON_TIPPANEL_CONFIRM",
      &QorOnlineHallLayerController::onExitAnswer},
+    {"EVENT_CLICK_PLAYERINFO_MODIFY_PWD", &QorOnlineHallLayerController::onModifyPwd},
     {kLogoutEvent, &QorOnlineHallLayerController::onLogout},
     {"EVENT_CLICK_PLAYERINFO_LOGOUT_TIPPANEL_CONFIRM",
      &QorOnlineHallLayerController::onLogoutAnswer},
+    {"EVENT_CLICK_PLAYERINFO_BACK", &QorOnlineHallLayerController::onPlayerInfoBack},
+    {"EVENT_CLICK_PERSONAL_INFO_MODIFY_NAME", &QorOnlineHallLayerController::onModifyName},
+    {"EVENT_CLICK_PERSONAL_INFO_BACK", &QorOnlineHallLayerController::onPersonalBack},
+    {"EVENT_CLICK_MODIFY_NAME_CONFIRM", &QorOnlineHallLayerController::onModifyNameDone},
+    {"EVENT_CLICK_MODIFY_NAME_BACK", &QorOnlineHallLayerController::onModifyNameDone},
+    {"EVENT_CLICK_MODIFY_PWD_CONFIRM", &QorOnlineHallLayerController::onModifyPwdDone},
+    {"EVENT_CLICK_MODIFY_PWD_BACK", &QorOnlineHallLayerController::onModifyPwdDone},
     {"AUTO_LOGIN_FAILED_TIPPANEL_CONFIRM", &QorOnlineHallLayerController::onLoginFailedAnswer},
     {"AUTO_LOGIN_ERROR_TIPPANEL_CONFIRM", &QorOnlineHallLayerController::onLoginErrorAnswer},
     {NET_EVENT_LOGIN, &QorOnlineHallLayerController::onLogin},
@@ -97,6 +133,7 @@ engine::Layer* QorOnlineHallLayerController::getLayer() {
         store.setBoolForKey("IsFromMainMenuLayer", false);
     }
     createRoomPanel();
+    createBottomPanel();
     return m_pHallLayer;
 }
 
@@ -127,6 +164,12 @@ void QorOnlineHallLayerController::removeEventListener() {
 
 void QorOnlineHallLayerController::destroyLayer() {
     destroyRoomPanel();
+    destroyBottomPanel();
+    destroyPlayerInfoPanel();
+    destroyPersionalInfoPanel();
+    destroyModifyPwdPanel();
+    destroyModifyNamePanel();
+    destroyRankPanel();
     destroyRankMiddlePanel();
     removeEventListener();
 }
@@ -159,6 +202,13 @@ void QorOnlineHallLayerController::onLogin(engine::EventCustom* event) {
     if (valueOf(event) == 0) {
         QorTipPanelController::getInstance()->showPanel("用户名或密码错误，请重新登录",
                                                         TIPPANEL_TYPE_OK_CANCEL, kLoginError);
+        return;
+    }
+    // The bottom bar filled its lines before the login had filled the player's record.
+    if (m_pBottomPanelController != nullptr) {
+        const QorUserInfo* me = QorNetDataManager::getInstance()->getMyUserInfo();
+        m_pBottomPanelController->setLabelText(me->strNick, me->getStateString(), me->nScore,
+                                               me->getWinning());
     }
 }
 
@@ -234,16 +284,83 @@ void QorOnlineHallLayerController::onRankMenu(engine::EventCustom*) {
 
 void QorOnlineHallLayerController::onRankList(engine::EventCustom* event) {
     const intptr_t kind = valueOf(event);
-    if (kind == 2) {
+    if (kind == 0 || kind == 1) {
+        destroyRankMiddlePanel();
+        destroyBottomPanel();
+        createRankPanel(static_cast<int>(kind));
+    } else if (kind == 2) {
         destroyRankMiddlePanel();
         createRoomPanel();
+        createBottomPanel();
     }
 }
 
 void QorOnlineHallLayerController::onRankPanelBack(engine::EventCustom* event) {
     if (valueOf(event) == 0) {
+        destroyRankPanel();
+        createRankMiddlePanel();
+        createBottomPanel();
+    }
+}
+
+void QorOnlineHallLayerController::destroyBars() {
+    destroyRankMiddlePanel();
+    destroyRoomPanel();
+    destroyBottomPanel();
+}
+
+void QorOnlineHallLayerController::createLastBar() {
+    if (ntag == 0) {
+        createRoomPanel();
+    } else {
         createRankMiddlePanel();
     }
+}
+
+void QorOnlineHallLayerController::onUserButton(engine::EventCustom*) {
+    if (QorNetDataManager::getInstance()->getMyUserInfo()->bIsTourist) {
+        toast("游客不能使用该功能");
+        return;
+    }
+    destroyBars();
+    createPlayerInfoPanel();
+}
+
+void QorOnlineHallLayerController::onDetailsButton(engine::EventCustom*) {
+    destroyBars();
+    createPersionalInfoPanel();
+}
+
+void QorOnlineHallLayerController::onModifyPwd(engine::EventCustom*) {
+    destroyPlayerInfoPanel();
+    createModifyPwdPanel();
+}
+
+void QorOnlineHallLayerController::onPlayerInfoBack(engine::EventCustom*) {
+    createLastBar();
+    destroyPlayerInfoPanel();
+    createBottomPanel();
+}
+
+void QorOnlineHallLayerController::onModifyName(engine::EventCustom*) {
+    destroyPersionalInfoPanel();
+    createModifyNamePanel();
+}
+
+void QorOnlineHallLayerController::onPersonalBack(engine::EventCustom*) {
+    createLastBar();
+    destroyPersionalInfoPanel();
+    createBottomPanel();
+}
+
+void QorOnlineHallLayerController::onModifyNameDone(engine::EventCustom*) {
+    destroyModifyNamePanel();
+    createPersionalInfoPanel();
+}
+
+void QorOnlineHallLayerController::onModifyPwdDone(engine::EventCustom*) {
+    destroyModifyPwdPanel();
+    createPlayerInfoPanel();
 }
 
 void QorOnlineHallLayerController::onExit(engine::EventCustom*) {
@@ -277,12 +394,58 @@ void QorOnlineHallLayerController::createRoomPanel() {
 }
 
 void QorOnlineHallLayerController::destroyRoomPanel() {
-    if (m_pRoomPanelController != nullptr) {
-        m_pRoomPanelController->destroy();
-        // Its own press handler may be the caller: it is freed once the frame is over.
-        m_pRoomPanelController->autorelease();
-        m_pRoomPanelController = nullptr;
-    }
+    closePanel(m_pRoomPanelController);
+}
+
+void QorOnlineHallLayerController::createBottomPanel() {
+    openPanel(m_pBottomPanelController, &QorOnlineBottomPanelController::create);
+}
+
+void QorOnlineHallLayerController::destroyBottomPanel() {
+    closePanel(m_pBottomPanelController);
+}
+
+void QorOnlineHallLayerController::createPlayerInfoPanel() {
+    openPanel(m_pPlayerInfoPanelController, &QorPlayerInfoPanelController::create);
+}
+
+void QorOnlineHallLayerController::destroyPlayerInfoPanel() {
+    closePanel(m_pPlayerInfoPanelController);
+}
+
+void QorOnlineHallLayerController::createModifyPwdPanel() {
+    openPanel(m_pModifyPwdPanelController, &QorModifyPwdPanelController::create);
+}
+
+void QorOnlineHallLayerController::destroyModifyPwdPanel() {
+    closePanel(m_pModifyPwdPanelController);
+}
+
+void QorOnlineHallLayerController::createPersionalInfoPanel() {
+    // -1: the player's own account.
+    openPanel(m_pPersonalInfoPanelController,
+              [] { return QorPersonalInfoPanelController::create(-1); });
+}
+
+void QorOnlineHallLayerController::destroyPersionalInfoPanel() {
+    closePanel(m_pPersonalInfoPanelController);
+}
+
+void QorOnlineHallLayerController::createModifyNamePanel() {
+    openPanel(m_pModifyNamePanelController, &QorModifyNamePanelController::create);
+}
+
+void QorOnlineHallLayerController::destroyModifyNamePanel() {
+    closePanel(m_pModifyNamePanelController);
+}
+
+void QorOnlineHallLayerController::createRankPanel(int kind) {
+    openPanel(m_pRankPanelController,
+              [kind] { return QorOnlineRankPanelController::create(kind); });
+}
+
+void QorOnlineHallLayerController::destroyRankPanel() {
+    closePanel(m_pRankPanelController);
 }
 
 void QorOnlineHallLayerController::createRankMiddlePanel() {
@@ -293,9 +456,5 @@ void QorOnlineHallLayerController::createRankMiddlePanel() {
 }
 
 void QorOnlineHallLayerController::destroyRankMiddlePanel() {
-    if (m_pRankMiddleController != nullptr) {
-        m_pRankMiddleController->destroy();
-        m_pRankMiddleController->release();
-        m_pRankMiddleController = nullptr;
-    }
+    closePanel(m_pRankMiddleController);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "Classes/Data/QorSettingTypes.h"
 #include "engine/base/Ref.h"
@@ -11,9 +12,15 @@ class EventListenerCustom;
 class Layer;
 }  // namespace engine
 
+class QorModifyNamePanelController;
+class QorModifyPwdPanelController;
+class QorOnlineBottomPanelController;
 class QorOnlineHallLayer;
 class QorOnlineRankMiddleController;
+class QorOnlineRankPanelController;
 class QorOnlineRoomPanelController;
+class QorPersonalInfoPanelController;
+class QorPlayerInfoPanelController;
 class QorTableInfo;
 
 // The online hall, made fresh at every entry: it logs the player in by itself when the main
@@ -50,6 +57,18 @@ public:
 
     void createRoomPanel();
     void destroyRoomPanel();
+    void createBottomPanel();
+    void destroyBottomPanel();
+    void createPlayerInfoPanel();
+    void destroyPlayerInfoPanel();
+    void createModifyPwdPanel();
+    void destroyModifyPwdPanel();
+    void createPersionalInfoPanel();
+    void destroyPersionalInfoPanel();
+    void createModifyNamePanel();
+    void destroyModifyNamePanel();
+    void createRankPanel(int kind);
+    void destroyRankPanel();
     void createRankMiddlePanel();
     void destroyRankMiddlePanel();
 
@@ -57,6 +76,9 @@ public:
     QorOnlineRoomPanelController* getRoomPanelController() const { return m_pRoomPanelController; }
     QorOnlineRankMiddleController* getRankMiddleController() const {
         return m_pRankMiddleController;
+    }
+    QorOnlineBottomPanelController* getBottomPanelController() const {
+        return m_pBottomPanelController;
     }
 
 private:
@@ -66,7 +88,7 @@ private:
         Handler handler;
     };
     static const Listening LISTENING[];
-    static const int LISTENER_COUNT = 13;
+    static const int LISTENER_COUNT = 23;
 
     QorOnlineHallLayerController() = default;
 
@@ -76,6 +98,14 @@ private:
     void onRankMenu(engine::EventCustom* event);
     void onRankList(engine::EventCustom* event);
     void onRankPanelBack(engine::EventCustom* event);
+    void onUserButton(engine::EventCustom* event);
+    void onDetailsButton(engine::EventCustom* event);
+    void onModifyPwd(engine::EventCustom* event);
+    void onPlayerInfoBack(engine::EventCustom* event);
+    void onModifyName(engine::EventCustom* event);
+    void onPersonalBack(engine::EventCustom* event);
+    void onModifyNameDone(engine::EventCustom* event);
+    void onModifyPwdDone(engine::EventCustom* event);
     void onExit(engine::EventCustom* event);
     void onExitAnswer(engine::EventCustom* event);
     void onLogout(engine::EventCustom* event);
@@ -84,6 +114,10 @@ private:
     void onLoginErrorAnswer(engine::EventCustom* event);
     void onLogin(engine::EventCustom* event);
 
+    // Removes the room, rank and bottom bars before an information panel opens.
+    void destroyBars();
+    // Shows the bar that was shown before the pop-ups (`ntag`).
+    void createLastBar();
     // Copies `room` into the player's table record and asks the game server for it.
     void enterRoom(const QorTableInfo* room);
     // Removes the hall and asks for the scene `type`; the controller is spent afterwards.
@@ -92,5 +126,11 @@ private:
     std::array<engine::EventListenerCustom*, LISTENER_COUNT> m_pListeners{};
     QorOnlineHallLayer* m_pHallLayer = nullptr;  // retained
     QorOnlineRoomPanelController* m_pRoomPanelController = nullptr;
+    QorOnlineBottomPanelController* m_pBottomPanelController = nullptr;
+    QorPlayerInfoPanelController* m_pPlayerInfoPanelController = nullptr;
+    QorModifyPwdPanelController* m_pModifyPwdPanelController = nullptr;
+    QorPersonalInfoPanelController* m_pPersonalInfoPanelController = nullptr;
+    QorModifyNamePanelController* m_pModifyNamePanelController = nullptr;
+    QorOnlineRankPanelController* m_pRankPanelController = nullptr;
     QorOnlineRankMiddleController* m_pRankMiddleController = nullptr;
 };

@@ -291,7 +291,7 @@ TEST_F(HallTest, TheRankListsBackButtonBringsBackTheRankBarOnce) {
     EXPECT_TRUE(rankScreen());
     post("EVENT_CLICK_ONLINE_RANK_PANEL_BUTTON", intData(0));
     EXPECT_TRUE(rankScreen());
-    EXPECT_EQ(popupCount(), 1u);
+    EXPECT_EQ(popupCount(), 2u);  // the rank bar and the bottom bar
 }
 
 }  // namespace
