@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "Classes/Controller/QorPersonalInfoPanelController.h"
@@ -22,6 +23,11 @@ std::function<void()> openPage(Args... args) {
         controller->destroy();
         controller->release();
     };
+}
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class PopUpSlideTest : public HallInfoFixture, public ::testing::WithParamInterface<PageCase> {
