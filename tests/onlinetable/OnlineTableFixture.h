@@ -175,3 +175,41 @@ private:
     std::unique_ptr<engine::testing::HeadlessApp> m_app;
     QorAppLauncher* m_launcher = nullptr;
 };
+
+// The texts of every label below `node`, depth first, in child order.
+inline void collectLabels(engine::Node* node, std::vector<std::string>* texts) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            texts->push_back(label->getString());
+        }
+        collectLabels(child, texts);
+    }
+}
+
+// The first node named `name` below `node`, depth first; null when there is none.
+inline engine::Node* findBelow(engine::Node* node, const std::string& name) {
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getName() == name) {
+            return child;
+        }
+        if (engine::Node* found = findBelow(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The first view of type T on z-order layer `z` of the table; null when none is shown.
+template <class T>
+T* viewOn(int z) {
+    QorZorderLayerManager* layers = QorZorderLayerManager::getInstance();
+    engine::LayerColor* all[] = {layers->m_pZorderLayer1, layers->m_pZorderLayer2,
+                                 layers->m_pZorderLayer3, layers->m_pZorderLayer4,
+                                 layers->m_pZorderLayer5};
+    for (engine::Node* child : all[z - 1]->getChildren()) {
+        if (auto* view = dynamic_cast<T*>(child)) {
+            return view;
+        }
+    }
+    return nullptr;
+}
