@@ -15,9 +15,9 @@ const std::vector<std::string> kSceneEvents = {
     "EVENT_CLICK_ONLINE_LOGIN_CANCEL", "EVENT_CLICK_ONLINE_LOGIN_REGISTER",
     "EVENT_CLICK_ONLINE_REGISTER_CANCEL", "EVENT_CLICK_ONLINE_LOGIN_GUEST",
     "EVENT_CLICK_ONLINE_LOGIN_SUCCESS"};
-const std::vector<std::string> kFormEvents = {"EVENT_CLICK_ONLINE_LOGIN_BUTTON", "NET_EVENT_LOGIN",
-                                              "EVENT_CLICK_ONLINE_REGISTER_BUTTON",
-                                              "NET_EVENT_REGISTER"};
+// The hall listens for logins too, so the forms' own login listener is not counted here.
+const std::vector<std::string> kFormEvents = {
+    "EVENT_CLICK_ONLINE_LOGIN_BUTTON", "EVENT_CLICK_ONLINE_REGISTER_BUTTON", "NET_EVENT_REGISTER"};
 
 class LoginSceneTest : public LoginFixture {
 protected:
