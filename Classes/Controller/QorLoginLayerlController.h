@@ -36,11 +36,6 @@ public:
     // Removes both forms and every listener of the scene.
     void destroyLayer();
 
-    QorLoginPanelController* getLoginPanelController() const { return m_pLoginPanelController; }
-    QorRegisterPanelController* getRegisterPanelController() const {
-        return m_pRegisterPanelController;
-    }
-
 private:
     QorLoginLayerlController();
     // Leaves the scene for `type`.

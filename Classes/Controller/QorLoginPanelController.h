@@ -33,9 +33,6 @@ public:
     void onAutoLogin();
     void onLoadingTimeOut();
 
-    // The form; null once removed or when its layout could not be read.
-    QorLoginPanel* getLoginPanel() const { return m_pLoginPanel; }
-
 private:
     QorLoginPanelController();
     void onButton(engine::EventCustom* event);

@@ -30,9 +30,6 @@ public:
     void sendRegisterMsg();
     void onLoadingTimeOut();
 
-    // The form; null once removed or when its layout could not be read.
-    QorRegisterPanel* getRegisterPanel() const { return m_pRegisterPanel; }
-
 private:
     QorRegisterPanelController();
     void onButton(engine::EventCustom* event);

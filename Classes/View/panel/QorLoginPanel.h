@@ -41,8 +41,6 @@ public:
     std::string getUserPwd();
     // Turns field 0 (name) or 1 (password) red; other indices are ignored.
     void setLabelRed(int index);
-    // Whether the toggle shows automatic login on.
-    bool isAutoLogin() const { return m_bAutoLogin; }
 
 private:
     bool initPanel();
