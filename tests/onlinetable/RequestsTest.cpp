@@ -90,7 +90,7 @@ TEST_F(OnlineTableTest, TheOpponentsAnswersShowTheirToasts) {
     EXPECT_EQ(toasts().size(), before);
 }
 
-TEST_F(OnlineTableTest, AnAgreedUndoTakesBackTwoMovesAndTheBoardTakesTapsAgain) {
+TEST_F(OnlineTableTest, AnAgreedUndoTakesBackTheLastTwoMoves) {
     playing(NET_GAME_TURN_ME);
     addMoves(3);
     post(NET_EVENT_OPPO_AGREE_UNDO, intData(1));
@@ -166,7 +166,7 @@ TEST_F(OnlineTableTest, OnlyGiveUpAndTimeOutsShowAReasonBeforeTheResult) {
     }
 }
 
-TEST_F(OnlineTableTest, ConfirmingTheResultClearsTheBoardAndTheRecord) {
+TEST_F(OnlineTableTest, ConfirmingTheResultEmptiesTheRecordButNotWithData) {
     playing(NET_GAME_TURN_ME);
     addMoves(3);
     post(NET_EVENT_RESULT, new QorResultInfo());

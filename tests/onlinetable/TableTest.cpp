@@ -3,9 +3,25 @@
 
 #include "Classes/Data/QorTimeUtil.h"
 #include "Classes/Game/Board.h"
+#include "Classes/View/layer/QorOnlineGameLayer.h"
 #include "OnlineTableFixture.h"
+#include "engine/scene/Scene.h"
 
 namespace {
+
+TEST_F(OnlineTableTest, TheSceneShowsTheBoardOnTheOnlineLayerWithTheDeskAndBothStrips) {
+    QorOnlineGameLayer* root = nullptr;
+    for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren()) {
+        if (auto* layer = dynamic_cast<QorOnlineGameLayer*>(child)) {
+            root = layer;
+        }
+    }
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getBoard(), Board::getInstance());
+    EXPECT_EQ(QorZorderLayerManager::getInstance()->m_pZorderLayer2->getParent(), root);
+    EXPECT_EQ(QorZorderLayerManager::getInstance()->m_pZorderLayer2->getChildren().size(), 3u);
+    EXPECT_EQ(moves(), 0u);
+}
 
 TEST_F(OnlineTableTest, ReadyIsSentOnceAndAgainAfterEveryTablePush) {
     post("EVENT_CLICK_DESK_MATCH_READY");
