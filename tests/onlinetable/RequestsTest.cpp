@@ -4,6 +4,7 @@
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/Component/Http/QorResultInfo.h"
 #include "Classes/Data/QorPreLoadingWord.h"
+#include "Classes/Game/QorGameEventDefine.h"
 #include "OnlineTableFixture.h"
 
 namespace {
@@ -174,6 +175,34 @@ TEST_F(OnlineTableTest, ConfirmingTheResultEmptiesTheRecordButNotWithData) {
     EXPECT_EQ(moves(), 3u);
     post("EVENT_CLICK_ONLINE_RESULT_CONFIRM_MENU");
     EXPECT_EQ(moves(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether two taps at the window's centre (the first zooms the board) reach the game as a tap
+// on the board.
+bool boardTakesATap(engine::testing::HeadlessApp& app, engine::testing::EventRecorder& boardTaps) {
+    boardTaps.clear();
+    const engine::Vec2 centre(320, 480);
+    app.tap(centre);
+    app.advanceSeconds(0.5);
+    app.tap(centre);
+    app.advanceFrames(1);
+    return boardTaps.count(EVENT_BOARD_TOUCHENDED) > 0;
+}
+
+TEST_F(OnlineTableTest, AfterAgreeingToTheOpponentsUndoTheBoardWaitsForThePlayersTurn) {
+    engine::testing::EventRecorder& boardTaps = app().recordEvents({EVENT_BOARD_TOUCHENDED});
+    playing(NET_GAME_TURN_OPPO);
+    addMoves(2);
+    post("NET_EVENT_AGREE_UNDO_TIPPANEL_CONFIRM", intData(0));
+    EXPECT_FALSE(boardTakesATap(app(), boardTaps));
+
+    store()->setNetGameTurn(NET_GAME_TURN_ME);
+    post(NET_EVENT_TRUN_ME);
+    EXPECT_TRUE(boardTakesATap(app(), boardTaps));
 }
 
 }  // namespace
