@@ -163,3 +163,28 @@ TEST_F(LoginSceneTest, ASuccessWithoutALoginSceneReachesNoOne) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Node* container(engine::Node* form) {
+    return engine::ui::WidgetFinder::seekWidgetByName(form, "Panel_1");
+}
+
+// With panel animation on, the register form slides in from the right; the login form stands.
+TEST_F(LoginSceneTest, OnlyTheRegisterFormSlidesIn) {
+    QorGlobalDefine::shared()->setAllowRunAction(true);
+    enterLogin();
+    press(loginForm(), 2);
+    engine::Node* panel = container(registerForm());
+    const float start = panel->getPosition().x;
+    m_app.advanceSeconds(0.7);
+    EXPECT_FLOAT_EQ(start, panel->getPosition().x + panel->getContentSize().width);
+
+    press(registerForm(), 2);
+    panel = container(loginForm());
+    const float place = panel->getPosition().x;
+    m_app.advanceSeconds(0.7);
+    EXPECT_FLOAT_EQ(panel->getPosition().x, place);
+}
+
+}  // namespace
