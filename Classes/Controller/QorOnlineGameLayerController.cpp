@@ -295,19 +295,22 @@ void QorOnlineGameLayerController::checkAllReady() {
 void QorOnlineGameLayerController::levelGame() {
     msg()->sendQuitRoom();
     msg()->Close();
+    gotoHall();
+}
+
+void QorOnlineGameLayerController::gotoHall() {
     destroyLayer();
     QorSceneController::getInstance()->gotoSceneByType(SCENE_ONLINE_HALL);
     // Nothing refers to this controller once its listeners and its timer are gone; the pool
-    // lets it go after the handler that left the table has returned.
+    // lets it go after the handler or timer that left the table has returned.
     autorelease();
 }
 
 void QorOnlineGameLayerController::onSocketNo(float /*dt*/) {
     engine::Director::instance().getScheduler().unschedule(
         this, &QorOnlineGameLayerController::onSocketNo);
-    destroyLayer();
-    QorSceneController::getInstance()->gotoSceneByType(SCENE_ONLINE_HALL);
-    autorelease();
+    // The connection is left to the next room entry.
+    gotoHall();
 }
 
 void QorOnlineGameLayerController::onSocketNoConnection(engine::EventCustom* /*event*/) {

@@ -110,6 +110,8 @@ private:
     void onOppoLeave(engine::EventCustom* event);
     void onSelectChatText(engine::EventCustom* event);
 
+    // Closes the table and asks for the hall; the controller lets itself go.
+    void gotoHall();
     // Both readiness flags and marks off, as after a game start, a leave or a table change.
     void clearReady();
     // Shows the card of the player (1) or the opponent (0) in place of a card still held.
