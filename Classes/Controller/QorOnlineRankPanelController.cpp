@@ -100,8 +100,6 @@ void QorOnlineRankPanelController::onGetRankCallBack(Ruv_HTTP_ERROR code, std::s
 }
 
 void QorOnlineRankPanelController::createPanel(int kind) {
-    // A second reply (a request sent again) replaces the list instead of stacking another one.
-    destroyPanel();
     engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
     QorOnlineRankPanel* panel =
         QorOnlineRankPanel::create(kind, kind != 0 ? m_listWin : m_listScore);

@@ -52,16 +52,22 @@ protected:
 
     // The texts of row `index`: rank, nickname, value.
     std::vector<std::string> row(size_t index) const {
-        engine::ui::Widget* item = list()->getItem(index);
-        std::vector<std::string> texts(3);
-        for (engine::Node* child : item->getChildren()) {
-            auto* label = dynamic_cast<engine::Label*>(child);
-            if (label == nullptr)
-                continue;
-            const float x = label->getPosition().x;
-            texts[x == 10 ? 0 : x == 100 ? 1 : 2] = label->getString();
+        std::vector<std::string> texts;
+        for (float x : {10.0f, 100.0f, 375.0f}) {
+            engine::Label* label = rowLabel(index, x);
+            texts.push_back(label != nullptr ? label->getString() : "<none>");
         }
         return texts;
+    }
+
+    // The label of row `index` whose left edge stands at `x`; null when none.
+    engine::Label* rowLabel(size_t index, float x) const {
+        for (engine::Node* child : list()->getItem(index)->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label != nullptr && label->getPosition().x == x)
+                return label;
+        }
+        return nullptr;
     }
 
     std::string heading(const char* place) const {
@@ -123,6 +129,9 @@ TEST_P(RankListShownTest, ShowsTheChosenRankingNumberedFromOne) {
     ASSERT_EQ(list()->getItems().size(), expected.rows);
     if (expected.rows > 0) {
         EXPECT_EQ(row(0)[0], "1.");
+        EXPECT_EQ(rowLabel(0, 10)->getColor(), engine::Color3B(255, 255, 0));
+        EXPECT_EQ(rowLabel(0, 100)->getColor(), engine::Color3B(0, 244, 253));
+        EXPECT_EQ(rowLabel(0, 375)->getFontName(), "Arial");
         EXPECT_EQ(row(expected.rows - 1), expected.lastRow);
     }
 }
