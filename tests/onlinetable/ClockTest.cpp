@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/Component/Http/QorResultInfo.h"
+#include "Classes/Data/QorTimeUtil.h"
 #include "Classes/View/panel/QorGameOppoInfoPanel.h"
 #include "Classes/View/panel/QorGamePlayerInfoPanel.h"
 #include "Classes/View/panel/QorOnlineResultPanel.h"
@@ -30,6 +31,48 @@ std::string myStepClock() {
 }
 std::string oppoGameClock() {
     return stripText<QorGameOppoInfoPanel>("lbl_3");
+}
+
+// The texts of the labels of strip S that are shown now (every node up to the strip visible).
+void shownTexts(engine::Node* node, std::vector<std::string>* texts) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            texts->push_back(label->getString());
+        }
+        shownTexts(child, texts);
+    }
+}
+
+template <class Strip>
+bool stripShows(const std::string& text) {
+    std::vector<std::string> texts;
+    if (Strip* strip = viewOn<Strip>(2)) {
+        shownTexts(strip, &texts);
+    }
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(OnlineTableTest, TheReadyCountdownRunsOnTheStripOfEachSideNotReady) {
+    store()->setNetGameState(NET_GAME_STATE_SEATED);
+    store()->setReadyTimeOut(QorTimeUtil::getNowSc() + 12);
+    post(EVENT_CHECK_TIME);
+    EXPECT_TRUE(stripShows<QorGamePlayerInfoPanel>("12"));
+    EXPECT_TRUE(stripShows<QorGameOppoInfoPanel>("12"));
+
+    post("EVENT_CLICK_DESK_MATCH_READY");
+    app().clock().advanceSeconds(2);
+    post(EVENT_CHECK_TIME);
+    EXPECT_FALSE(stripShows<QorGamePlayerInfoPanel>("10"));
+    EXPECT_TRUE(stripShows<QorGameOppoInfoPanel>("10"));
+
+    post(NET_EVENT_OPPO_READY);
+    app().clock().advanceSeconds(2);
+    post(EVENT_CHECK_TIME);
+    EXPECT_FALSE(stripShows<QorGameOppoInfoPanel>("8"));
+    EXPECT_EQ(scene(), SCENE_ONLINE_GAME);
 }
 
 TEST_F(OnlineTableTest, TheGameClockStartsAtTheFirstTurnAndShrinksOnlyDuringItsSidesTurns) {
