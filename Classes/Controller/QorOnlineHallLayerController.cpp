@@ -17,6 +17,7 @@
 #include "Classes/Controller/QorModifyNamePanelController.h"
 #include "Classes/Controller/QorModifyPwdPanelController.h"
 #include "Classes/Controller/QorOnlineBottomPanelController.h"
+#include "Classes/Controller/QorOnlineHelpPanelController.h"
 #include "Classes/Controller/QorOnlineRankMiddleController.h"
 #include "Classes/Controller/QorOnlineRankPanelController.h"
 #include "Classes/Controller/QorOnlineRoomPanelController.h"
@@ -96,6 +97,8 @@ const QorOnlineHallLayerController::Listening QorOnlineHallLayerController::LIST
      &QorOnlineHallLayerController::onLogoutAnswer},
     {"EVENT_CLICK_PLAYERINFO_BACK", &QorOnlineHallLayerController::onPlayerInfoBack},
     {"EVENT_CLICK_PERSONAL_INFO_MODIFY_NAME", &QorOnlineHallLayerController::onModifyName},
+    {"EVENT_CLICK_PERSONAL_INFO_HELP", &QorOnlineHallLayerController::onPersonalHelp},
+    {"EVENT_CLICK_ONLINE_HELP_CONFIRM_BUTTON", &QorOnlineHallLayerController::onHelpConfirm},
     {"EVENT_CLICK_PERSONAL_INFO_BACK", &QorOnlineHallLayerController::onPersonalBack},
     {"EVENT_CLICK_MODIFY_NAME_CONFIRM", &QorOnlineHallLayerController::onModifyNameDone},
     {"EVENT_CLICK_MODIFY_NAME_BACK", &QorOnlineHallLayerController::onModifyNameDone},
@@ -169,6 +172,7 @@ void QorOnlineHallLayerController::destroyLayer() {
     destroyPersionalInfoPanel();
     destroyModifyPwdPanel();
     destroyModifyNamePanel();
+    destroyHelpPanel();
     destroyRankPanel();
     destroyRankMiddlePanel();
     removeEventListener();
@@ -347,6 +351,19 @@ void QorOnlineHallLayerController::onModifyName(engine::EventCustom*) {
     createModifyNamePanel();
 }
 
+void QorOnlineHallLayerController::onPersonalHelp(engine::EventCustom*) {
+    destroyPersionalInfoPanel();
+    // Which build this is, by tags only: never an address or a key.
+    QorNetDataManager* data = QorNetDataManager::getInstance();
+    createHelpPanel(data->getChannelName() + "_" + data->checkSeverUrl() + "_" +
+                    data->checkUmengKey());
+}
+
+void QorOnlineHallLayerController::onHelpConfirm(engine::EventCustom*) {
+    destroyHelpPanel();
+    createPersionalInfoPanel();
+}
+
 void QorOnlineHallLayerController::onPersonalBack(engine::EventCustom*) {
     createLastBar();
     destroyPersionalInfoPanel();
@@ -437,6 +454,15 @@ void QorOnlineHallLayerController::createModifyNamePanel() {
 
 void QorOnlineHallLayerController::destroyModifyNamePanel() {
     closePanel(m_pModifyNamePanelController);
+}
+
+void QorOnlineHallLayerController::createHelpPanel(const std::string& text) {
+    openPanel(m_pHelpPanelController,
+              [&text] { return QorOnlineHelpPanelController::create(text); });
+}
+
+void QorOnlineHallLayerController::destroyHelpPanel() {
+    closePanel(m_pHelpPanelController);
 }
 
 void QorOnlineHallLayerController::createRankPanel(int kind) {

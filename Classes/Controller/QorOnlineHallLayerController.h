@@ -16,6 +16,7 @@ class QorModifyNamePanelController;
 class QorModifyPwdPanelController;
 class QorOnlineBottomPanelController;
 class QorOnlineHallLayer;
+class QorOnlineHelpPanelController;
 class QorOnlineRankMiddleController;
 class QorOnlineRankPanelController;
 class QorOnlineRoomPanelController;
@@ -67,6 +68,8 @@ public:
     void destroyPersionalInfoPanel();
     void createModifyNamePanel();
     void destroyModifyNamePanel();
+    void createHelpPanel(const std::string& text);
+    void destroyHelpPanel();
     void createRankPanel(int kind);
     void destroyRankPanel();
     void createRankMiddlePanel();
@@ -88,7 +91,7 @@ private:
         Handler handler;
     };
     static const Listening LISTENING[];
-    static const int LISTENER_COUNT = 23;
+    static const int LISTENER_COUNT = 25;
 
     QorOnlineHallLayerController() = default;
 
@@ -103,6 +106,8 @@ private:
     void onModifyPwd(engine::EventCustom* event);
     void onPlayerInfoBack(engine::EventCustom* event);
     void onModifyName(engine::EventCustom* event);
+    void onPersonalHelp(engine::EventCustom* event);
+    void onHelpConfirm(engine::EventCustom* event);
     void onPersonalBack(engine::EventCustom* event);
     void onModifyNameDone(engine::EventCustom* event);
     void onModifyPwdDone(engine::EventCustom* event);
@@ -131,6 +136,7 @@ private:
     QorModifyPwdPanelController* m_pModifyPwdPanelController = nullptr;
     QorPersonalInfoPanelController* m_pPersonalInfoPanelController = nullptr;
     QorModifyNamePanelController* m_pModifyNamePanelController = nullptr;
+    QorOnlineHelpPanelController* m_pHelpPanelController = nullptr;
     QorOnlineRankPanelController* m_pRankPanelController = nullptr;
     QorOnlineRankMiddleController* m_pRankMiddleController = nullptr;
 };

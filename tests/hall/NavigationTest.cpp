@@ -12,6 +12,7 @@
 #include "Classes/View/panel/QorModifyNamePanel.h"
 #include "Classes/View/panel/QorModifyPwdPanel.h"
 #include "Classes/View/panel/QorOnlineBottomPanel.h"
+#include "Classes/View/panel/QorOnlineHelpPanel.h"
 #include "Classes/View/panel/QorOnlineRankMiddlePanel.h"
 #include "Classes/View/panel/QorOnlineRankPanel.h"
 #include "Classes/View/panel/QorOnlineRoomPanel.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-enum class Screen { ROOM, RANK, RANK_LIST, ACCOUNT, PASSWORD, PERSONAL, NICKNAME, OTHER };
+enum class Screen { ROOM, RANK, RANK_LIST, ACCOUNT, PASSWORD, PERSONAL, NICKNAME, HELP, OTHER };
 
 // The hall against the account-server double, read as the screen it shows.
 class NavigationTest : public HallFixture {
@@ -61,6 +62,9 @@ protected:
         if (shown<QorModifyNamePanel>() != nullptr) {
             return Screen::NICKNAME;
         }
+        if (shown<QorOnlineHelpPanel>() != nullptr) {
+            return Screen::HELP;
+        }
         return Screen::OTHER;
     }
 
@@ -68,6 +72,26 @@ protected:
     void move(const std::string& event, void* data = nullptr) {
         post(event, data);
         app().advanceFrames(1);
+    }
+
+    // Every label text below `node`.
+    static std::vector<std::string> textsBelow(engine::Node* node) {
+        std::vector<std::string> texts;
+        std::vector<engine::Node*> open = {node};
+        while (!open.empty()) {
+            engine::Node* next = open.back();
+            open.pop_back();
+            if (auto* label = dynamic_cast<engine::Label*>(next)) {
+                texts.push_back(label->getString());
+            }
+            for (engine::Node* child : next->getChildren()) {
+                open.push_back(child);
+            }
+        }
+        return texts;
+    }
+    static bool contains(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     static QorUserInfo* me() { return QorNetDataManager::getInstance()->getMyUserInfo(); }
@@ -189,22 +213,27 @@ TEST_F(NavigationTest, ASuccessfulAutomaticLoginRewritesTheBottomBar) {
     QorGlobalDefine::shared()->setUserPwd("secret1");
     enterHall(true);
     ASSERT_TRUE(runUntil([] { return me()->nScore == 1200 && !overlayShown(); }));
-    std::vector<std::string> texts;
-    for (engine::Node* node : {static_cast<engine::Node*>(shown<QorOnlineBottomPanel>())}) {
-        std::vector<engine::Node*> open = {node};
-        while (!open.empty()) {
-            engine::Node* next = open.back();
-            open.pop_back();
-            if (auto* label = dynamic_cast<engine::Label*>(next)) {
-                texts.push_back(label->getString());
-            }
-            for (engine::Node* child : next->getChildren()) {
-                open.push_back(child);
-            }
-        }
-    }
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Alice"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "1200"), texts.end());
+    const std::vector<std::string> texts = textsBelow(shown<QorOnlineBottomPanel>());
+    EXPECT_TRUE(contains(texts, "Alice"));
+    EXPECT_TRUE(contains(texts, "1200"));
+}
+
+TEST_F(NavigationTest, HelpShowsTheBuildsTagsAndItsConfirmReturnsToThePersonalPanel) {
+    enterHall();
+    // Start-up has stored the host's channel by now.
+    QorNetDataManager* data = QorNetDataManager::getInstance();
+    data->setChannelName("chan");
+    const std::string line = "chan_" + data->checkSeverUrl() + "_" + data->checkUmengKey();
+    move("EVENT_CLICK_ONLINE_BOTTOMMENU_DETAILS_BUTTON");
+    move("EVENT_CLICK_PERSONAL_INFO_HELP");
+    ASSERT_EQ(screen(), Screen::HELP);
+    const std::vector<std::string> texts = textsBelow(shown<QorOnlineHelpPanel>());
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&line](const std::string& text) {
+        return text.find(line) != std::string::npos;
+    }));
+    move("EVENT_CLICK_ONLINE_HELP_CONFIRM_BUTTON");
+    EXPECT_EQ(screen(), Screen::PERSONAL);
+    EXPECT_EQ(QorOnlineHallLayerController::ntag, 0);
 }
 
 TEST_F(NavigationTest, LeavingFromAPopUpRemovesEveryPanelAndListener) {
