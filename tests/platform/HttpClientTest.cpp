@@ -77,6 +77,10 @@ protected:
         m_port = m_server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(m_port, 0);
         m_listener = std::thread([this] { m_server.listen_after_bind(); });
+        // A stop that comes before the listening loop starts is lost, so wait for it.
+        for (int i = 0; i < 500 && !m_server.is_running(); ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
         m_mainThread = std::this_thread::get_id();
     }
 

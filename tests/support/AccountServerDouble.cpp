@@ -5,6 +5,8 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace qor::testing {
 
@@ -75,6 +77,11 @@ int AccountServerDouble::start() {
         return 0;
     }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop that comes before the listening loop starts is lost and the loop would never
+    // end, so the server counts as started only once it listens.
+    for (int i = 0; i < 500 && !m_server->is_running(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     return m_port;
 }
 
