@@ -1,6 +1,5 @@
 #include "Classes/View/panel/QorGraphicSetPanel.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "Classes/View/panel/QorPanelButtons.h"
@@ -18,8 +17,6 @@ namespace {
 
 const char* const kLayout = "qorUI/qorUI_newgame.ExportJson";
 const char* const kContainer = "Panel_16";
-const float kTitleFontSize = 50;
-const engine::Color3B kTitleTint(117, 176, 136);
 const engine::Vec2 kOptionLabelPosition(98, 28);
 const char* const kRowCaptions[] = {"刷新频率:", "界面动画:", "显示比例:"};
 
@@ -55,21 +52,9 @@ bool QorGraphicSetPanel::InitLayer() {
     if (m_pContainer == nullptr) {
         return false;
     }
-    char name[16];
-    for (int row = 0; row < kRowCount; ++row) {
-        std::snprintf(name, sizeof(name), "label_%d", row + 1);
-        if (engine::Node* place = engine::ui::WidgetFinder::childByName(m_pContainer, name)) {
-            engine::Label* caption = engine::Label::createWithTTF(
-                kRowCaptions[row], QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
-            place->addChild(caption);
-            // The caption ends where the row's place begins.
-            caption->setAnchorPoint(engine::Vec2(1, 0.5f));
-        }
-    }
+    QorPanelButtons::addRowCaptions(m_pContainer, kRowCaptions, kRowCount);
     if (engine::Node* title = engine::ui::WidgetFinder::childByName(m_pContainer, "label_title")) {
-        title->setColor(kTitleTint);
-        title->addChild(
-            engine::Label::createWithTTF("图像设置", QorPanelButtons::FONT, kTitleFontSize));
+        QorPanelButtons::addPageTitle(title, "图像设置");
     }
     return QorPanelButtons::findButtons(m_pContainer, "btn_%d", kButtonCount, m_pButtons);
 }

@@ -6,6 +6,7 @@
 
 #include "Classes/Data/QorMusicUtil.h"
 #include "Classes/View/panel/QorBasePanel.h"
+#include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -15,6 +16,13 @@
 #include "engine/ui/WidgetFinder.h"
 
 const char* const QorPanelButtons::FONT = "fonts/Marker Felt.ttf";
+
+namespace {
+
+const engine::Color3B kPageTitleTint(117, 176, 136);
+const float kPageTitleSize = 50;
+
+}  // namespace
 
 engine::Node* QorPanelButtons::loadContainer(QorBasePanel* panel, const char* layout,
                                              const char* containerName) {
@@ -41,6 +49,24 @@ bool QorPanelButtons::findButtons(engine::Node* container, const char* format, i
         }
     }
     return true;
+}
+
+void QorPanelButtons::addRowCaptions(engine::Node* container, const char* const* captions,
+                                     int count) {
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "label_%d", i + 1);
+        if (engine::Node* place = engine::ui::WidgetFinder::childByName(container, name)) {
+            engine::Label* caption = engine::Label::createWithTTF(captions[i], FONT, FONT_SIZE);
+            place->addChild(caption);
+            caption->setAnchorPoint(engine::Vec2(1, 0.5f));
+        }
+    }
+}
+
+void QorPanelButtons::addPageTitle(engine::Node* place, const char* text) {
+    place->setColor(kPageTitleTint);
+    place->addChild(engine::Label::createWithTTF(text, FONT, kPageTitleSize));
 }
 
 void QorPanelButtons::bindButton(engine::ui::Button* button, int tag,

@@ -28,6 +28,11 @@ public:
     // count; false (logged) when one is missing.
     static bool findButtons(engine::Node* container, const char* format, int count,
                             engine::ui::Button** buttons);
+    // Puts captions[0 .. count - 1] in the panels' font on the container's places "label_1"
+    // onwards, each caption ending where its place begins; a missing place goes without.
+    static void addRowCaptions(engine::Node* container, const char* const* captions, int count);
+    // Tints the settings-page title place `place` and puts `text` on it in the title size.
+    static void addPageTitle(engine::Node* place, const char* text);
     // Gives `button` the panels' title font and size, the tag `tag` and `callback` for its
     // touches.
     static void bindButton(engine::ui::Button* button, int tag,

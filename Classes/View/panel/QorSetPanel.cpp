@@ -21,8 +21,8 @@ const int kRowCount = 2;
 const int kTableSize = 100;
 const engine::Vec2 kValueCentre(110, 28);
 
-engine::Label* createCaption(const std::string& text, float size) {
-    return engine::Label::createWithTTF(text, QorPanelButtons::FONT, size);
+engine::Label* createCaption(const std::string& text) {
+    return engine::Label::createWithTTF(text, QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
 }
 
 }  // namespace
@@ -55,12 +55,11 @@ bool QorSetPanel::InitLayer() {
         return false;
     }
 
-    stepCaption->addChild(createCaption("落子步数:", QorPanelButtons::FONT_SIZE));
+    stepCaption->addChild(createCaption("落子步数:"));
     // The layout's root is the container's parent.
     levelCaption->setPosition(m_pContainer->getParent()->getPosition() + engine::Vec2(193, 247));
-    levelCaption->addChild(createCaption("电脑提示:", QorPanelButtons::FONT_SIZE));
-    title->setColor(engine::Color3B(117, 176, 136));
-    title->addChild(createCaption("游戏设置", 50));
+    levelCaption->addChild(createCaption("电脑提示:"));
+    QorPanelButtons::addPageTitle(title, "游戏设置");
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "Classes/View/panel/UINewGamePanel.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "Classes/View/panel/QorPanelButtons.h"
@@ -46,16 +45,7 @@ bool UINewGamePanel::InitLayer() {
         return false;
     }
     // Each caption ends where its placeholder begins, left of the row's button.
-    for (int i = 0; i < ROW_COUNT; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "label_%d", i + 1);
-        if (engine::Node* placeholder = engine::ui::WidgetFinder::childByName(m_pContainer, name)) {
-            engine::Label* caption = engine::Label::createWithTTF(
-                kRowCaptions[i], QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
-            placeholder->addChild(caption);
-            caption->setAnchorPoint(engine::Vec2(1, 0.5f));
-        }
-    }
+    QorPanelButtons::addRowCaptions(m_pContainer, kRowCaptions, ROW_COUNT);
     if (auto title = dynamic_cast<engine::ui::Text*>(
             engine::ui::WidgetFinder::childByName(m_pContainer, "label_title"))) {
         title->setString(kTitle);
