@@ -150,6 +150,8 @@ void QorOnlineHallLayerController::createLayer() {
 }
 
 void QorOnlineHallLayerController::addEventListener() {
+    static_assert(sizeof(LISTENING) / sizeof(LISTENING[0]) == LISTENER_COUNT,
+                  "one listener handle per row");
     for (int i = 0; i < LISTENER_COUNT; ++i) {
         const Handler handler = LISTENING[i].handler;
         m_pListeners[i] = dispatcher().addCustomEventListener(
