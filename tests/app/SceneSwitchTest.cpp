@@ -145,7 +145,8 @@ TEST_F(SceneSwitchTest, OnTheMainMenuTheLayersAreTheMenusOwnAgain) {
     // The hall's exit, confirmed on its dialog, returns to the menu.
     post("EVENT_CLICK_ONLINE_BOTTOMMENU_EXIT_BUTTON");
     app().advanceSeconds(1.0);
-    engine::Node* confirm = app().findNodeRecursive("btn_1");
+    // The hall's own bars have a "btn_1" too: take the dialog's, on the top layer.
+    engine::Node* confirm = layer(5)->getDescendantByName("btn_1");
     ASSERT_NE(confirm, nullptr);
     app().tap(engine::testing::HeadlessApp::worldCentre(confirm));
     EXPECT_EQ(QorGlobalDefine::shared()->getGameSceneType(), SCENE_MAIN_MENU);
