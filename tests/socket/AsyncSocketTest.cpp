@@ -48,6 +48,10 @@ public:
     bool waitForConnectResult() {
         return waitFor([this] { return connectResults > 0; });
     }
+    void resetConnectResults() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        connectResults = 0;
+    }
     int closeCount() {
         std::lock_guard<std::mutex> lock(m_mutex);
         return closes;
@@ -168,7 +172,11 @@ TEST_F(AsyncSocket, ReconnectingStartsAFreshConnectionWithANewSerial) {
     unsigned first = socket.serialAtConnect;
     EXPECT_EQ(first, socket.GetConnectionSerial());
 
-    socket.connectResults = 0;
+    // A Connect while the first is still being reported is ignored, so wait for it to settle.
+    for (int i = 0; i < kWaitMs && socket.IsConnecting(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    socket.resetConnectResults();
     socket.Connect("127.0.0.1", server.port());
     ASSERT_TRUE(socket.waitForConnectResult());
     EXPECT_TRUE(socket.lastResult);
