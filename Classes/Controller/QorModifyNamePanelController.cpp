@@ -7,15 +7,14 @@
 #include "Classes/Component/Http/RuvHttpCommand.h"
 #include "Classes/Component/Http/RuvHttpForm.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/Filter/QorWordFilterUtil.h"
 #include "Classes/View/panel/QorModifyNamePanel.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -67,15 +66,8 @@ QorModifyNamePanelController::~QorModifyNamePanelController() {
 }
 
 void QorModifyNamePanelController::createModifyNamePanel() {
-    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
-    QorModifyNamePanel* panel = QorModifyNamePanel::create();
-    if (panel == nullptr || layer == nullptr) {
-        engine::Log::write("nickname form not shown");
-        return;
-    }
-    m_pModifyNamePanel = panel;
-    m_pModifyNamePanel->retain();
-    layer->addChild(m_pModifyNamePanel);
+    QorPopUpView::show(m_pModifyNamePanel, QorModifyNamePanel::create(),
+                       QorZorderLayerManager::getInstance()->m_pZorderLayer3, "nickname form");
 }
 
 void QorModifyNamePanelController::addEventListener() {
@@ -108,12 +100,7 @@ void QorModifyNamePanelController::destroy() {
 }
 
 void QorModifyNamePanelController::destroyModifyNamePanel() {
-    if (m_pModifyNamePanel != nullptr) {
-        // Its own layer: the layer manager may name a newer one by now.
-        m_pModifyNamePanel->removeFromParentAndCleanup(true);
-        m_pModifyNamePanel->release();
-        m_pModifyNamePanel = nullptr;
-    }
+    QorPopUpView::remove(m_pModifyNamePanel);
 }
 
 void QorModifyNamePanelController::sendModifyName() {

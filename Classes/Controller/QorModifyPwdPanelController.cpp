@@ -6,16 +6,15 @@
 #include "Classes/Component/Http/RuvHttpCommand.h"
 #include "Classes/Component/Http/RuvHttpForm.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/Filter/QorWordFilterUtil.h"
 #include "Classes/View/panel/QorModifyPwdPanel.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -69,15 +68,8 @@ QorModifyPwdPanelController::~QorModifyPwdPanelController() {
 }
 
 void QorModifyPwdPanelController::createModifyPwdPanel() {
-    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
-    QorModifyPwdPanel* panel = QorModifyPwdPanel::create();
-    if (panel == nullptr || layer == nullptr) {
-        engine::Log::write("password form not shown");
-        return;
-    }
-    m_pModifyPwdPanel = panel;
-    m_pModifyPwdPanel->retain();
-    layer->addChild(m_pModifyPwdPanel);
+    QorPopUpView::show(m_pModifyPwdPanel, QorModifyPwdPanel::create(),
+                       QorZorderLayerManager::getInstance()->m_pZorderLayer3, "password form");
 }
 
 void QorModifyPwdPanelController::addEventListener() {
@@ -110,12 +102,7 @@ void QorModifyPwdPanelController::destroy() {
 }
 
 void QorModifyPwdPanelController::destroyModifyPwdPanel() {
-    if (m_pModifyPwdPanel != nullptr) {
-        // Its own layer: the layer manager may name a newer one by now.
-        m_pModifyPwdPanel->removeFromParentAndCleanup(true);
-        m_pModifyPwdPanel->release();
-        m_pModifyPwdPanel = nullptr;
-    }
+    QorPopUpView::remove(m_pModifyPwdPanel);
 }
 
 void QorModifyPwdPanelController::sendModifyPwd() {
