@@ -103,7 +103,7 @@ TEST_F(HallTest, EnteringFromAnotherSceneMakesNoLogin) {
 }
 
 TEST_F(HallTest, EnteringFromTheMainMenuLogsInOnceAndTheReplyDuringTheFadeClearsTheOverlay) {
-    m_account.addAccount("alice", {"secret1", 5, "Alice", 1200});
+    m_account.addAccount("alice", {"secret1", 5, "Alice", 1200, 0, ""});
     QorGlobalDefine::shared()->setUserName("alice");
     QorGlobalDefine::shared()->setUserPwd("secret1");
     launchGame();

@@ -208,7 +208,7 @@ TEST_F(NavigationTest, ARankingThatNeverComesLeadsBackToTheRankScreen) {
 }
 
 TEST_F(NavigationTest, ASuccessfulAutomaticLoginRewritesTheBottomBar) {
-    m_account.addAccount("alice", {"secret1", 5, "Alice", 1200});
+    m_account.addAccount("alice", {"secret1", 5, "Alice", 1200, 0, ""});
     QorGlobalDefine::shared()->setUserName("alice");
     QorGlobalDefine::shared()->setUserPwd("secret1");
     enterHall(true);
