@@ -48,6 +48,13 @@ public:
     bool waitForConnectResult() {
         return waitFor([this] { return connectResults > 0; });
     }
+    // The connecting flag drops only after the report returns, so a caller polls for it.
+    bool waitUntilSettled() {
+        for (int i = 0; i < kWaitMs && IsConnecting(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return !IsConnecting();
+    }
     void resetConnectResults() {
         std::lock_guard<std::mutex> lock(m_mutex);
         connectResults = 0;
@@ -96,7 +103,7 @@ TEST_F(AsyncSocket, ConnectsOnTheReceiveThreadAndReadsWhatArrives) {
     ASSERT_TRUE(socket.waitForConnectResult());
     EXPECT_TRUE(socket.lastResult);
     EXPECT_TRUE(socket.IsConnected());
-    EXPECT_FALSE(socket.IsConnecting());
+    EXPECT_TRUE(socket.waitUntilSettled());
     ASSERT_TRUE(server.waitForConnections(1, kWaitMs));
 
     ASSERT_TRUE(server.sendRaw("hello"));
@@ -173,9 +180,7 @@ TEST_F(AsyncSocket, ReconnectingStartsAFreshConnectionWithANewSerial) {
     EXPECT_EQ(first, socket.GetConnectionSerial());
 
     // A Connect while the first is still being reported is ignored, so wait for it to settle.
-    for (int i = 0; i < kWaitMs && socket.IsConnecting(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(socket.waitUntilSettled());
     socket.resetConnectResults();
     socket.Connect("127.0.0.1", server.port());
     ASSERT_TRUE(socket.waitForConnectResult());
