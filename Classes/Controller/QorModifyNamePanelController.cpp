@@ -1,36 +1,19 @@
 #include "Classes/Controller/QorModifyNamePanelController.h"
 
-#include <cstdint>
-
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Component/Http/QorNetDataManager.h"
-#include "Classes/Component/Http/RuvHttpCommand.h"
 #include "Classes/Component/Http/RuvHttpForm.h"
+#include "Classes/Controller/QorFormRequest.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/Controller/QorPopUpView.h"
-#include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/Filter/QorWordFilterUtil.h"
 #include "Classes/View/panel/QorModifyNamePanel.h"
-#include "engine/event/EventCustom.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
 const char* const kButtonEvent = "EVENT_CLICK_MODIFY_NAME_BUTTON";
 const char* const kBackEvent = "EVENT_CLICK_MODIFY_NAME_BACK";
 const char* const kConfirmEvent = "EVENT_CLICK_MODIFY_NAME_CONFIRM";
-const float kToastSeconds = 1.0f;
-const float kReplyTimeOut = 3.0f;
-
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
-}
-
-void toast(const std::string& text) {
-    QorTipPanelController::getInstance()->showBlackPanel(text, kToastSeconds);
-}
 
 // The first check the nickname fails, or an empty text when it passes them all.
 std::string refusal(const std::string& name) {
@@ -71,27 +54,11 @@ void QorModifyNamePanelController::createModifyNamePanel() {
 }
 
 void QorModifyNamePanelController::addEventListener() {
-    m_pListener =
-        engine::EventListenerCustom::create(kButtonEvent, [this](engine::EventCustom* event) {
-            switch (reinterpret_cast<intptr_t>(event->getUserData())) {
-                case 0:
-                    sendModifyName();
-                    break;
-                case 1:
-                    dispatcher().dispatchCustomEvent(kBackEvent);
-                    break;
-                default:
-                    break;
-            }
-        });
-    dispatcher().addEventListenerWithFixedPriority(m_pListener, 1);
+    m_pListener = QorFormRequest::listen(kButtonEvent, kBackEvent, [this] { sendModifyName(); });
 }
 
 void QorModifyNamePanelController::removeEventListener() {
-    if (m_pListener != nullptr) {
-        dispatcher().removeEventListener(m_pListener);
-        m_pListener = nullptr;
-    }
+    QorFormRequest::unlisten(m_pListener);
 }
 
 void QorModifyNamePanelController::destroy() {
@@ -109,7 +76,7 @@ void QorModifyNamePanelController::sendModifyName() {
     }
     const std::string why = refusal(m_pModifyNamePanel->getNewUserName());
     if (!why.empty()) {
-        toast(why);
+        QorFormRequest::toast(why);
         m_pModifyNamePanel->setLabelRed();
         return;
     }
@@ -119,33 +86,22 @@ void QorModifyNamePanelController::sendModifyName() {
 
 void QorModifyNamePanelController::doSendModifyName() {
     m_strSentName = m_pModifyNamePanel->getNewUserName();
-    QorLoadingPanelController::getInstance()->show(
-        kReplyTimeOut, &QorModifyNamePanelController::onLoadingTimeOut, this);
-    RuvHttpCommand* command = new RuvHttpCommand();
-    command->setCmdTag("修改昵称");
-    command->setCmdUrl("/user/setnick");
-    command->setCmdMsg(RuvHttpForm().add("newName", m_strSentName).str());
-    command->setCallBack(this, &QorModifyNamePanelController::onModifyNameCallBack);
-    command->send();
-    // The controller and the request hold it until the reply.
-    command->release();
+    QorFormRequest::send(this, &QorModifyNamePanelController::onLoadingTimeOut,
+                         &QorModifyNamePanelController::onModifyNameCallBack, "修改昵称",
+                         "/user/setnick", RuvHttpForm().add("newName", m_strSentName).str());
 }
 
 void QorModifyNamePanelController::onLoadingTimeOut() {
-    toast("请检查网络后重试");
-    QorLoadingPanelController::getInstance()->clear();
+    QorFormRequest::timedOut();
 }
 
 void QorModifyNamePanelController::onModifyNameCallBack(Ruv_HTTP_ERROR code, std::string) {
     QorLoadingPanelController::getInstance()->clear();
     if (code == HTTP_ERROR_NONE) {
         QorNetDataManager::getInstance()->getMyUserInfo()->strNick = m_strSentName;
-        toast("修改昵称成功");
+        QorFormRequest::toast("修改昵称成功");
     } else {
-        toast("修改昵称失败！" + std::to_string(static_cast<int>(code)));
+        QorFormRequest::toast("修改昵称失败！" + std::to_string(static_cast<int>(code)));
     }
-    // A form that was closed already must not bring its page back over another screen.
-    if (m_pModifyNamePanel != nullptr) {
-        dispatcher().dispatchCustomEvent(kConfirmEvent);
-    }
+    QorFormRequest::confirm(m_pModifyNamePanel != nullptr, kConfirmEvent);
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Classes/Component/Http/RuvHttpCommand.h"
+#include "Classes/Controller/QorLoadingPanelController.h"
+
+namespace engine {
+class EventListenerCustom;
+}  // namespace engine
+
+// What every account form controller does around its own checks: it listens for the form's
+// two buttons, sends one HTTP command under the loading overlay with a time-out, and toasts the
+// answer. Main thread only.
+class QorFormRequest {
+public:
+    // Listens for `buttonEvent`: press 0 calls `confirm`, press 1 posts `backEvent`.
+    static engine::EventListenerCustom* listen(const char* buttonEvent, const char* backEvent,
+                                               std::function<void()> confirm);
+    // Stops the listener in `slot` and empties it; harmless when it is empty.
+    static void unlisten(engine::EventListenerCustom*& slot);
+
+    // Shows the overlay, whose time-out calls `onTimeOut`, and posts `msg` to `url` under `tag`;
+    // `onReply` receives the answer.
+    template <class T>
+    static void send(T* target, void (T::*onTimeOut)(),
+                     void (T::*onReply)(Ruv_HTTP_ERROR, std::string), const char* tag,
+                     const char* url, std::string msg) {
+        QorLoadingPanelController::getInstance()->show(kReplyTimeOut, onTimeOut, target);
+        RuvHttpCommand* command = new RuvHttpCommand();
+        command->setCmdTag(tag);
+        command->setCmdUrl(url);
+        command->setCmdMsg(std::move(msg));
+        command->setCallBack(target, onReply);
+        command->send();
+        // The controller and the request hold it until the reply.
+        command->release();
+    }
+
+    // The answer to a time-out: asks the player to check the network and takes the overlay down.
+    static void timedOut();
+    // Ends a reply: posts `confirmEvent` only while the form is still shown, so a form closed
+    // already does not bring its page back over another screen.
+    static void confirm(bool formShown, const char* confirmEvent);
+    // Shows `text` as a short toast.
+    static void toast(const std::string& text);
+
+private:
+    static constexpr float kReplyTimeOut = 3.0f;
+};
