@@ -4,8 +4,6 @@
 
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
-#include "engine/scene/Label.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/WidgetFinder.h"
 
 const char* const pChrFlushRate[2] = {"流畅", "普通"};
@@ -59,39 +57,30 @@ bool QorGraphicSetPanel::InitLayer() {
     return QorPanelButtons::findButtons(m_pContainer, "btn_%d", kButtonCount, m_pButtons);
 }
 
+QorPanelButtons::OptionPage QorGraphicSetPanel::optionPage() {
+    return {m_pButtons, kButtonCount, m_pOptionLabels, kRowCount, kOptionLabelPosition};
+}
+
 void QorGraphicSetPanel::settingButton(int flushRate, int animate, int showScale) {
-    auto callback = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        onTouchButton(sender, type);
-    };
-    addPanelListener(0, optionText(0, flushRate), callback);
-    addPanelListener(1, optionText(1, animate), callback);
-    addPanelListener(2, optionText(2, showScale), callback);
-    addPanelListener(3, "确定", callback);
-    addPanelListener(4, "取消", callback);
+    const std::string values[kRowCount] = {optionText(0, flushRate), optionText(1, animate),
+                                           optionText(2, showScale)};
+    QorPanelButtons::bindOptionPage(
+        optionPage(), values, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onTouchButton(sender, type);
+        });
 }
 
 void QorGraphicSetPanel::addPanelListener(int index, std::string title,
                                           engine::ui::Widget::TouchCallback callback) {
-    if (index < 0 || index >= kButtonCount) {
-        return;
-    }
-    if (index < kRowCount) {
-        setBtnTitle(index, std::move(title));
-    } else {
-        m_pButtons[index]->setTitleText(title);
-    }
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindPageButton(optionPage(), index, title, std::move(callback));
 }
 
 void QorGraphicSetPanel::setBtnTitle(int row, std::string title) {
-    m_pOptionLabels[row] =
-        QorPanelButtons::addValueLabel(m_pButtons[row], title, kOptionLabelPosition);
+    QorPanelButtons::addOptionLabel(optionPage(), row, title);
 }
 
 void QorGraphicSetPanel::setButtonText(int row, int index) {
-    if (row >= 0 && row < kRowCount && m_pOptionLabels[row] != nullptr) {
-        m_pOptionLabels[row]->setString(optionText(row, index));
-    }
+    QorPanelButtons::setOptionText(optionPage(), row, optionText(row, index));
 }
 
 void QorGraphicSetPanel::onTouchButton(engine::Ref* sender,

@@ -77,12 +77,53 @@ void QorPanelButtons::bindButton(engine::ui::Button* button, int tag,
     button->setTag(tag);
 }
 
+void QorPanelButtons::bindTitledButton(engine::ui::Button* button, int tag,
+                                       const std::string& title,
+                                       engine::ui::Widget::TouchCallback callback) {
+    button->setTitleText(title);
+    bindButton(button, tag, std::move(callback));
+}
+
 engine::Label* QorPanelButtons::addValueLabel(engine::ui::Button* button, const std::string& text,
                                               const engine::Vec2& centre) {
     engine::Label* label = engine::Label::createWithTTF(text, FONT, FONT_SIZE);
     label->setPosition(centre);
     button->addChild(label);
     return label;
+}
+
+void QorPanelButtons::bindOptionPage(const OptionPage& page, const std::string* rowTitles,
+                                     const engine::ui::Widget::TouchCallback& callback) {
+    for (int row = 0; row < page.rowCount; ++row) {
+        bindPageButton(page, row, rowTitles[row], callback);
+    }
+    bindPageButton(page, page.rowCount, "确定", callback);
+    bindPageButton(page, page.rowCount + 1, "取消", callback);
+}
+
+void QorPanelButtons::bindPageButton(const OptionPage& page, int index, const std::string& title,
+                                     engine::ui::Widget::TouchCallback callback) {
+    if (index < 0 || index >= page.buttonCount) {
+        return;
+    }
+    if (index < page.rowCount) {
+        addOptionLabel(page, index, title);
+        bindButton(page.buttons[index], index, std::move(callback));
+    } else {
+        bindTitledButton(page.buttons[index], index, title, std::move(callback));
+    }
+}
+
+void QorPanelButtons::addOptionLabel(const OptionPage& page, int row, const std::string& title) {
+    if (row >= 0 && row < page.rowCount) {
+        page.labels[row] = addValueLabel(page.buttons[row], title, page.labelCentre);
+    }
+}
+
+void QorPanelButtons::setOptionText(const OptionPage& page, int row, const std::string& text) {
+    if (row >= 0 && row < page.rowCount && page.labels[row] != nullptr) {
+        page.labels[row]->setString(text);
+    }
 }
 
 std::string QorPanelButtons::textAt(const char* const* table, int count, int index) {

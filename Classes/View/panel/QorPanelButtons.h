@@ -37,6 +37,9 @@ public:
     // touches.
     static void bindButton(engine::ui::Button* button, int tag,
                            engine::ui::Widget::TouchCallback callback);
+    // Puts `title` on `button` as its own title, then binds it as bindButton does.
+    static void bindTitledButton(engine::ui::Button* button, int tag, const std::string& title,
+                                 engine::ui::Widget::TouchCallback callback);
     // A label of `text` in the panels' font at size 42, centred at `centre` on `button`.
     static engine::Label* addValueLabel(engine::ui::Button* button, const std::string& text,
                                         const engine::Vec2& centre);
@@ -49,6 +52,30 @@ public:
     // button's tag as the user data on touch-ended.
     static void reportPress(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
                             const char* eventName);
+
+    // The buttons of a settings page: the first `rowCount` are option rows, each naming its
+    // row's choice in a value label at `labelCentre` of the button (kept in `labels`); the two
+    // after them are OK and cancel, which carry their own titles.
+    struct OptionPage {
+        engine::ui::Button* const* buttons;
+        int buttonCount;
+        engine::Label** labels;
+        int rowCount;
+        engine::Vec2 labelCentre;
+    };
+    // Titles the option rows with rowTitles[0 .. rowCount - 1] and OK and cancel with "确定" and
+    // "取消", binding each as bindPageButton does.
+    static void bindOptionPage(const OptionPage& page, const std::string* rowTitles,
+                               const engine::ui::Widget::TouchCallback& callback);
+    // Titles button `index` of `page` (a value label for a row, its own title for OK and
+    // cancel) and binds it with the tag `index`; an index outside the page is ignored.
+    static void bindPageButton(const OptionPage& page, int index, const std::string& title,
+                               engine::ui::Widget::TouchCallback callback);
+    // Puts a value label of `title` on the button of option row `row`; other rows are ignored.
+    static void addOptionLabel(const OptionPage& page, int row, const std::string& title);
+    // Shows `text` in the value label of option row `row` once it has one; other rows are
+    // ignored.
+    static void setOptionText(const OptionPage& page, int row, const std::string& text);
 
     // The font of every title and value text.
     static const char* const FONT;

@@ -6,7 +6,6 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/WidgetFinder.h"
 
 const char* const pUChrStep[100] = {"不显示", "显示"};
@@ -63,38 +62,32 @@ bool QorSetPanel::InitLayer() {
     return true;
 }
 
+QorPanelButtons::OptionPage QorSetPanel::optionPage() {
+    return {m_pButtons, kButtonCount, m_pValueLabels, kRowCount, kValueCentre};
+}
+
 void QorSetPanel::settingButton(int /*background*/, int showStep, int tipLevel) {
-    auto callback = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        onTouchButton(sender, type);
-    };
-    addPanelListener(0, QorPanelButtons::textAt(pUChrStep, kTableSize, showStep), callback);
-    addPanelListener(1, QorPanelButtons::textAt(pUChrAiLevel, kTableSize, tipLevel), callback);
-    addPanelListener(2, "确定", callback);
-    addPanelListener(3, "取消", callback);
+    const std::string values[kRowCount] = {
+        QorPanelButtons::textAt(pUChrStep, kTableSize, showStep),
+        QorPanelButtons::textAt(pUChrAiLevel, kTableSize, tipLevel)};
+    QorPanelButtons::bindOptionPage(
+        optionPage(), values, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onTouchButton(sender, type);
+        });
 }
 
 void QorSetPanel::addPanelListener(int index, std::string title,
                                    engine::ui::Widget::TouchCallback callback) {
-    if (index < 0 || index >= kButtonCount) {
-        return;
-    }
-    if (index < kRowCount) {
-        setBtnTitle(index, std::move(title));
-    } else {
-        m_pButtons[index]->setTitleText(title);
-    }
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindPageButton(optionPage(), index, title, std::move(callback));
 }
 
 void QorSetPanel::setBtnTitle(int index, std::string text) {
-    m_pValueLabels[index] = QorPanelButtons::addValueLabel(m_pButtons[index], text, kValueCentre);
+    QorPanelButtons::addOptionLabel(optionPage(), index, text);
 }
 
 void QorSetPanel::setButtonText(int row, int value) {
-    if (row < 0 || row >= kRowCount || m_pValueLabels[row] == nullptr) {
-        return;
-    }
-    m_pValueLabels[row]->setString(
+    QorPanelButtons::setOptionText(
+        optionPage(), row,
         QorPanelButtons::textAt(row == 0 ? pUChrStep : pUChrAiLevel, kTableSize, value));
 }
 

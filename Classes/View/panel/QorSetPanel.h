@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/View/panel/QorBasePanel.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
 private:
     // The colour layer's set-up, then InitLayer.
     bool initPanel();
+    // The option rows and OK and cancel over the panel's buttons and labels.
+    QorPanelButtons::OptionPage optionPage();
 
     engine::Node* m_pContainer;
     engine::ui::Button* m_pButtons[4];

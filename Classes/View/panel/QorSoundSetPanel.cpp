@@ -4,7 +4,6 @@
 
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
-#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
@@ -68,38 +67,29 @@ bool QorSoundSetPanel::InitLayer() {
     return QorPanelButtons::findButtons(m_pContainer, "Button_%d", kButtonCount, m_pButtons);
 }
 
+QorPanelButtons::OptionPage QorSoundSetPanel::optionPage() {
+    return {m_pButtons, kButtonCount, m_pOptionLabels, kRowCount, kOptionLabelPosition};
+}
+
 void QorSoundSetPanel::settingButton(int effect, int button) {
-    auto callback = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        onTouchButton(sender, type);
-    };
-    addPanelListener(0, optionText(0, effect), callback);
-    addPanelListener(1, optionText(1, button), callback);
-    addPanelListener(2, "确定", callback);
-    addPanelListener(3, "取消", callback);
+    const std::string values[kRowCount] = {optionText(0, effect), optionText(1, button)};
+    QorPanelButtons::bindOptionPage(
+        optionPage(), values, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onTouchButton(sender, type);
+        });
 }
 
 void QorSoundSetPanel::addPanelListener(int index, std::string title,
                                         engine::ui::Widget::TouchCallback callback) {
-    if (index < 0 || index >= kButtonCount) {
-        return;
-    }
-    if (index < kRowCount) {
-        setBtnTitle(index, std::move(title));
-    } else {
-        m_pButtons[index]->setTitleText(title);
-    }
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindPageButton(optionPage(), index, title, std::move(callback));
 }
 
 void QorSoundSetPanel::setBtnTitle(int row, std::string title) {
-    m_pOptionLabels[row] =
-        QorPanelButtons::addValueLabel(m_pButtons[row], title, kOptionLabelPosition);
+    QorPanelButtons::addOptionLabel(optionPage(), row, title);
 }
 
 void QorSoundSetPanel::setButtonText(int row, int index) {
-    if (row >= 0 && row < kRowCount && m_pOptionLabels[row] != nullptr) {
-        m_pOptionLabels[row]->setString(optionText(row, index));
-    }
+    QorPanelButtons::setOptionText(optionPage(), row, optionText(row, index));
 }
 
 void QorSoundSetPanel::setButtonEnable(int row, bool on) {

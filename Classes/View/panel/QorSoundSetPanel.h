@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/View/panel/QorBasePanel.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ private:
 
     // The colour layer's set-up, then InitLayer.
     bool initPanel();
+    // The option rows and OK and cancel over the page's buttons and labels.
+    QorPanelButtons::OptionPage optionPage();
 
     engine::Node* m_pContainer;
     engine::ui::Button* m_pButtons[kButtonCount];
