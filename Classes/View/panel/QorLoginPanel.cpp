@@ -61,8 +61,7 @@ void QorLoginPanel::settingButton() {
 
 void QorLoginPanel::addPanelListener(int index, std::string title,
                                      engine::ui::Widget::TouchCallback callback) {
-    m_pButtons[index]->setTitleText(title);
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindTitledButton(m_pButtons[index], index, title, std::move(callback));
 }
 
 void QorLoginPanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

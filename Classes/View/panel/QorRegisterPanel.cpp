@@ -65,8 +65,7 @@ void QorRegisterPanel::settingButton() {
 
 void QorRegisterPanel::addPanelListener(int index, std::string title,
                                         engine::ui::Widget::TouchCallback callback) {
-    m_pButtons[index]->setTitleText(title);
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindTitledButton(m_pButtons[index], index, title, std::move(callback));
 }
 
 void QorRegisterPanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

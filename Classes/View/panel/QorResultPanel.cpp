@@ -55,8 +55,7 @@ void QorResultPanel::addPanelListener(int index, const std::string& title,
     if (index != 0 || m_pConfirmButton == nullptr) {
         return;
     }
-    m_pConfirmButton->setTitleText(title);
-    QorPanelButtons::bindButton(m_pConfirmButton, index, std::move(callback));
+    QorPanelButtons::bindTitledButton(m_pConfirmButton, index, title, std::move(callback));
 }
 
 void QorResultPanel::onTouchButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {

@@ -73,8 +73,7 @@ void QorSoftInfoPanel::addPanelListener(int index, std::string title,
     if (index != 0 || m_pCloseButton == nullptr) {
         return;
     }
-    m_pCloseButton->setTitleText(title);
-    QorPanelButtons::bindButton(m_pCloseButton, index, std::move(callback));
+    QorPanelButtons::bindTitledButton(m_pCloseButton, index, title, std::move(callback));
 }
 
 void QorSoftInfoPanel::onTouchButton(engine::Ref*, engine::ui::Widget::TouchEventType type) {
