@@ -6,6 +6,7 @@
 
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/Controller/QorMainMenuLayerController.h"
+#include "Classes/View/layer/QorLayerSetup.h"
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
@@ -51,17 +52,9 @@ MainMenuLayer::MainMenuLayer()
 }
 
 MainMenuLayer* MainMenuLayer::create() {
-    MainMenuLayer* layer = new (std::nothrow) MainMenuLayer();
-    if (layer == nullptr) {
-        engine::Log::write("主菜单创建失败，内存不足！");
-        return nullptr;
-    }
-    if (!layer->init() || !layer->InitLayer()) {
-        engine::Log::write("主菜单创建失败！");
-        layer->release();
-        return nullptr;
-    }
-    return layer;
+    return QorLayerSetup::built(new (std::nothrow) MainMenuLayer(), [](MainMenuLayer* layer) {
+        return layer->init() && layer->InitLayer();
+    });
 }
 
 bool MainMenuLayer::InitLayer() {
@@ -69,13 +62,10 @@ bool MainMenuLayer::InitLayer() {
     const float h = QorWindowUtil::height;
     const float bs = QorWindowUtil::button_scale;
 
-    m_pBackground = engine::Sprite::create("MainLayer.png");
+    m_pBackground = QorLayerSetup::addBackground(this, "MainLayer.png");
     if (m_pBackground == nullptr) {
         return false;
     }
-    m_pBackground->setScale(QorWindowUtil::scale_x, QorWindowUtil::scale_y);
-    m_pBackground->setPosition(w * 0.5f, h * 0.5f);
-    addChild(m_pBackground);
 
     m_pLogo = engine::Sprite::createWithSpriteFrameName("logo.png");
     if (m_pLogo == nullptr) {

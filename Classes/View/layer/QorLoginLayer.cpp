@@ -2,37 +2,17 @@
 
 #include <new>
 
-#include "Classes/App/QorWindowUtil.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Sprite.h"
-
-namespace {
-const char* const kBackground = "MainLayer.png";
-}
+#include "Classes/View/layer/QorLayerSetup.h"
 
 QorLoginLayer* QorLoginLayer::create() {
-    QorLoginLayer* layer = new (std::nothrow) QorLoginLayer();
-    if (layer == nullptr) {
-        engine::Log::write("主菜单创建失败，内存不足！");
-        return nullptr;
-    }
-    if (!layer->init() || !layer->InitLayer()) {
-        engine::Log::write("主菜单创建失败！");
-        layer->release();
-        return nullptr;
-    }
-    return layer;
+    return QorLayerSetup::built(new (std::nothrow) QorLoginLayer(), [](QorLoginLayer* layer) {
+        return layer->init() && layer->InitLayer();
+    });
 }
 
 bool QorLoginLayer::InitLayer() {
-    m_pBackground = engine::Sprite::create(kBackground);
-    if (m_pBackground == nullptr) {
-        return false;
-    }
-    m_pBackground->setScale(QorWindowUtil::scale_x, QorWindowUtil::scale_y);
-    m_pBackground->setPosition(engine::Vec2(QorWindowUtil::width / 2, QorWindowUtil::height / 2));
-    addChild(m_pBackground);
-    return true;
+    m_pBackground = QorLayerSetup::addBackground(this, "MainLayer.png");
+    return m_pBackground != nullptr;
 }
 
 void QorLoginLayer::onEnter() {

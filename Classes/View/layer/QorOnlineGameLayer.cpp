@@ -3,20 +3,15 @@
 #include <new>
 
 #include "Classes/Game/Board.h"
-#include "engine/base/Log.h"
+#include "Classes/View/layer/QorLayerSetup.h"
 
 QorOnlineGameLayer* QorOnlineGameLayer::create() {
-    QorOnlineGameLayer* layer = new (std::nothrow) QorOnlineGameLayer();
-    if (layer == nullptr) {
-        engine::Log::write("主菜单创建失败，内存不足！");
-        return nullptr;
+    QorOnlineGameLayer* layer =
+        QorLayerSetup::built(new (std::nothrow) QorOnlineGameLayer(),
+                             [](QorOnlineGameLayer* made) { return made->init(); });
+    if (layer != nullptr) {
+        layer->autorelease();
     }
-    if (!layer->init()) {
-        engine::Log::write("主菜单创建失败！");
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
     return layer;
 }
 
