@@ -29,30 +29,38 @@ bool CPtrlist::IsEmpty() const {
 void CPtrlist::AddHead(void* pValue) {
     _tagNODEDATA* pNode = new _tagNODEDATA;
     ULM_ASSERT(pNode);
-    pNode->pData = pValue;
-    if (m_pHead == nullptr) {
-        m_pHead = pNode;
-        m_pTail = pNode;
-    } else {
-        pNode->pNext = m_pHead;
-        m_pHead->pPrev = pNode;
-        m_pHead = pNode;
-    }
-    ++m_nCount;
+    LinkAtEnd(pNode, pValue, m_pHead, &_tagNODEDATA::pPrev, &_tagNODEDATA::pNext);
 }
 
 void CPtrlist::AddTail(void* pValue) {
     _tagNODEDATA* pNode = new _tagNODEDATA;
     ULM_ASSERT(pNode);
-    pNode->pData = pValue;
-    if (m_pTail == nullptr) {
-        m_pHead = pNode;
-        m_pTail = pNode;
-    } else {
-        pNode->pPrev = m_pTail;
-        m_pTail->pNext = pNode;
-        m_pTail = pNode;
+    LinkAtEnd(pNode, pValue, m_pTail, &_tagNODEDATA::pNext, &_tagNODEDATA::pPrev);
+}
+
+void CPtrlist::LinkAtEnd(_tagNODEDATA* pNew, void* pValue, _tagNODEDATA*& pEnd, NodeLink outward,
+                         NodeLink inward) {
+    if (pEnd == nullptr) {
+        pNew->pData = pValue;
+        m_pHead = pNew;
+        m_pTail = pNew;
+        ++m_nCount;
+        return;
     }
+    LinkBeside(pEnd, pNew, pValue, outward, inward, pEnd);
+}
+
+void CPtrlist::LinkBeside(_tagNODEDATA* pNode, _tagNODEDATA* pNew, void* pValue, NodeLink toward,
+                          NodeLink back, _tagNODEDATA*& pEnd) {
+    pNew->pData = pValue;
+    pNew->*back = pNode;
+    pNew->*toward = pNode->*toward;
+    if (pNode == pEnd) {
+        pEnd = pNew;
+    } else {
+        (pNode->*toward)->*back = pNew;
+    }
+    pNode->*toward = pNew;
     ++m_nCount;
 }
 
@@ -110,40 +118,28 @@ NODEPOS CPtrlist::Find(void* pValue, NODEPOS pStart) const {
 }
 
 void CPtrlist::RemoveHead() {
-    if (m_pHead == nullptr) {
-        return;
-    }
-    if (m_pHead == m_pTail) {
-        delete m_pHead;
-        m_pHead = nullptr;
-        m_pTail = nullptr;
-        --m_nCount;
-        ULM_ASSERT(m_nCount == 0);
-        return;
-    }
-    _tagNODEDATA* pOld = m_pHead;
-    m_pHead = pOld->pNext;
-    m_pHead->pPrev = nullptr;
-    delete pOld;
-    --m_nCount;
-    ULM_ASSERT(m_nCount >= 1);
+    RemoveEnd(m_pHead, &_tagNODEDATA::pNext, &_tagNODEDATA::pPrev);
 }
 
 void CPtrlist::RemoveTail() {
-    if (m_pTail == nullptr) {
+    RemoveEnd(m_pTail, &_tagNODEDATA::pPrev, &_tagNODEDATA::pNext);
+}
+
+void CPtrlist::RemoveEnd(_tagNODEDATA*& pEnd, NodeLink inward, NodeLink outward) {
+    if (pEnd == nullptr) {
         return;
     }
     if (m_pHead == m_pTail) {
-        delete m_pTail;
+        delete pEnd;
         m_pHead = nullptr;
         m_pTail = nullptr;
         --m_nCount;
         ULM_ASSERT(m_nCount == 0);
         return;
     }
-    _tagNODEDATA* pOld = m_pTail;
-    m_pTail = pOld->pPrev;
-    m_pTail->pNext = nullptr;
+    _tagNODEDATA* pOld = pEnd;
+    pEnd = pOld->*inward;
+    pEnd->*outward = nullptr;
     delete pOld;
     --m_nCount;
     ULM_ASSERT(m_nCount >= 1);
@@ -182,17 +178,8 @@ NODEPOS CPtrlist::InsertAfter(NODEPOS pos, void* pValue) {
     }
     _tagNODEDATA* pNew = new _tagNODEDATA;
     ULM_ASSERT(pNew != 0);
-    _tagNODEDATA* pNode = static_cast<_tagNODEDATA*>(pos);
-    pNew->pData = pValue;
-    pNew->pPrev = pNode;
-    pNew->pNext = pNode->pNext;
-    if (pNode == m_pTail) {
-        m_pTail = pNew;
-    } else {
-        pNode->pNext->pPrev = pNew;
-    }
-    pNode->pNext = pNew;
-    ++m_nCount;
+    LinkBeside(static_cast<_tagNODEDATA*>(pos), pNew, pValue, &_tagNODEDATA::pNext,
+               &_tagNODEDATA::pPrev, m_pTail);
     return pNew;
 }
 
@@ -202,16 +189,7 @@ NODEPOS CPtrlist::InsertBefore(NODEPOS pos, void* pValue) {
     }
     _tagNODEDATA* pNew = new _tagNODEDATA;
     ULM_ASSERT(pNew != 0);
-    _tagNODEDATA* pNode = static_cast<_tagNODEDATA*>(pos);
-    pNew->pData = pValue;
-    pNew->pNext = pNode;
-    pNew->pPrev = pNode->pPrev;
-    if (pNode == m_pHead) {
-        m_pHead = pNew;
-    } else {
-        pNode->pPrev->pNext = pNew;
-    }
-    pNode->pPrev = pNew;
-    ++m_nCount;
+    LinkBeside(static_cast<_tagNODEDATA*>(pos), pNew, pValue, &_tagNODEDATA::pPrev,
+               &_tagNODEDATA::pNext, m_pHead);
     return pNew;
 }

@@ -55,6 +55,20 @@ public:
     NODEPOS InsertBefore(NODEPOS pos, void* pValue);
 
 private:
+    // One of a node's two links; the list's code for its two ends differs only in which it follows.
+    typedef _tagNODEDATA* _tagNODEDATA::*NodeLink;
+
+    // Stores pValue in the newly allocated pNew and links it at the end pEnd (m_pHead or
+    // m_pTail), outward being the link that leads away from the list there.
+    void LinkAtEnd(_tagNODEDATA* pNew, void* pValue, _tagNODEDATA*& pEnd, NodeLink outward,
+                   NodeLink inward);
+    // Stores pValue in pNew and links it next to pNode on the side toward leads to; pEnd is the
+    // list's end on that side, which pNew replaces when pNode is that end.
+    void LinkBeside(_tagNODEDATA* pNode, _tagNODEDATA* pNew, void* pValue, NodeLink toward,
+                    NodeLink back, _tagNODEDATA*& pEnd);
+    // Unlinks and frees the node at the end pEnd, inward being the link that leads into the list.
+    void RemoveEnd(_tagNODEDATA*& pEnd, NodeLink inward, NodeLink outward);
+
     _tagNODEDATA* m_pHead;
     _tagNODEDATA* m_pTail;
     int m_nCount;
