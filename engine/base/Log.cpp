@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 namespace engine {
 namespace {
@@ -12,6 +13,7 @@ struct LogState {
     bool capturing = false;
     bool echo = true;
     std::vector<std::string> lines;
+    std::set<std::string> writtenOnce;
 };
 
 LogState& state() {
@@ -30,6 +32,17 @@ void Log::write(const std::string& line) {
     if (s.capturing) {
         s.lines.push_back(line);
     }
+}
+
+void Log::writeOnce(const std::string& line) {
+    {
+        LogState& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.writtenOnce.insert(line).second) {
+            return;
+        }
+    }
+    write(line);
 }
 
 void Log::format(const char* fmt, ...) {

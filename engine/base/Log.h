@@ -11,6 +11,8 @@ class Log {
 public:
     // Writes one line.
     static void write(const std::string& line);
+    // Writes one line unless writeOnce has written the same line before.
+    static void writeOnce(const std::string& line);
     // Writes one line formatted as printf does.
     static void format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
     // Starts keeping every written line (and forgets the lines kept so far).

@@ -56,7 +56,8 @@ void Label::setSystemFontName(const std::string& fontName) {
 
 void Label::setTTFFontFile(const std::string& fontFile) {
     if (!FileUtils::instance().isFileExist(fontFile)) {
-        Log::format("Label: no font file '%s'; a fallback font is used", fontFile.c_str());
+        // Many labels share one missing font; saying so once per font keeps the log readable.
+        Log::writeOnce("Label: no font file '" + fontFile + "'; a fallback font is used");
     }
     m_kind = FontKind::TTF;
     m_fontName = fontFile;

@@ -28,8 +28,8 @@ public:
                                        float fontSize, const Size& dimensions = Size(),
                                        TextHAlignment hAlign = TextHAlignment::LEFT,
                                        TextVAlignment vAlign = TextVAlignment::TOP);
-    // A new, autoreleased label in the font file `fontFile` (a missing file is logged; the
-    // label is still made and drawn with a fallback font).
+    // A new, autoreleased label in the font file `fontFile` (a missing file is logged once per
+    // file; the label is still made and drawn with a fallback font).
     static Label* createWithTTF(const std::string& text, const std::string& fontFile,
                                 float fontSize, const Size& dimensions = Size(),
                                 TextHAlignment hAlign = TextHAlignment::LEFT,

@@ -96,6 +96,16 @@ TEST(Log, CaptureKeepsFormattedLines) {
     engine::Log::stopCapture();
 }
 
+TEST(Log, WriteOnceWritesEachLineOnlyTheFirstTime) {
+    engine::Log::startCapture();
+    engine::Log::writeOnce("a");
+    engine::Log::writeOnce("b");
+    engine::Log::writeOnce("a");
+    engine::Log::write("a");
+    EXPECT_EQ(engine::Log::captured(), (std::vector<std::string>{"a", "b", "a"}));
+    engine::Log::stopCapture();
+}
+
 }  // namespace
 
 namespace {

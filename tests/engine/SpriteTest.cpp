@@ -111,6 +111,22 @@ TEST_F(PictureTest, NineSlicesStartAtTheirPartsSizeAndStretch) {
     EXPECT_EQ(fromFrame->getOriginalSize(), Size(30, 30));
 }
 
+TEST_F(EngineTest, AMissingFontFileIsLoggedOncePerFile) {
+    for (const char* file : {"fonts/none.ttf", "fonts/none.ttf", "fonts/other.ttf"}) {
+        EXPECT_EQ(Label::createWithTTF("x", file, 20)->getFontName(), file);
+    }
+    Label::createWithSystemFont("x", "Arial", 20)->setTTFFontFile("fonts/other.ttf");
+    std::vector<std::string> reports;
+    for (const std::string& line : app.logLines()) {
+        if (line.find("no font file") != std::string::npos) {
+            reports.push_back(line);
+        }
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "Label: no font file 'fonts/none.ttf'; a fallback font is used",
+                           "Label: no font file 'fonts/other.ttf'; a fallback font is used"}));
+}
+
 TEST_F(EngineTest, LabelsMeasureWithTheCurrentTextMetrics) {
     struct Case {
         const char* text;
