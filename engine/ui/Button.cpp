@@ -60,21 +60,11 @@ Button::Look Button::getLook() const {
 
 void Button::loadLook(Look look, const Picture& picture) {
     int i = indexOf(look);
-    if (m_renderers[i]) {
-        removeChild(m_renderers[i], true);
-        m_renderers[i] = nullptr;
-    }
     m_pictures[i] = picture;
-    m_renderers[i] = PictureRenderer::create(picture);
-    if (!m_renderers[i]) {
-        onLookChanged();
-        return;
+    if (replacePictureRenderer(m_renderers[i], picture, RendererOrder::PICTURE,
+                               look == Look::NORMAL)) {
+        onSizeChanged();
     }
-    if (look == Look::NORMAL && getContentSize() == Size()) {
-        Node::setContentSize(m_renderers[i]->getContentSize());
-    }
-    addRenderer(m_renderers[i], RendererOrder::PICTURE);
-    onSizeChanged();
     onLookChanged();
 }
 

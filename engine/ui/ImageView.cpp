@@ -20,20 +20,10 @@ ImageView* ImageView::create(const Picture& picture) {
 }
 
 void ImageView::loadTexture(const Picture& picture) {
-    if (m_renderer) {
-        removeChild(m_renderer, true);
-        m_renderer = nullptr;
-    }
     m_picture = picture;
-    m_renderer = PictureRenderer::create(picture);
-    if (!m_renderer) {
-        return;
+    if (replacePictureRenderer(m_renderer, picture, RendererOrder::PICTURE, true)) {
+        onSizeChanged();
     }
-    if (getContentSize() == Size()) {
-        Node::setContentSize(m_renderer->getContentSize());
-    }
-    addRenderer(m_renderer, RendererOrder::PICTURE);
-    onSizeChanged();
 }
 
 Widget* ImageView::createCloneInstance() const {

@@ -38,20 +38,10 @@ void Layout::removeBackgroundColor() {
 }
 
 void Layout::setBackgroundPicture(const Picture& picture) {
-    if (m_pictureRenderer) {
-        removeChild(m_pictureRenderer, true);
-        m_pictureRenderer = nullptr;
-    }
     m_background = picture;
-    m_pictureRenderer = PictureRenderer::create(picture);
-    if (!m_pictureRenderer) {
-        return;
+    if (replacePictureRenderer(m_pictureRenderer, picture, RendererOrder::PICTURE, true)) {
+        PictureRenderer::fit(m_pictureRenderer, m_background, getContentSize());
     }
-    if (getContentSize() == Size()) {
-        Node::setContentSize(m_pictureRenderer->getContentSize());
-    }
-    addRenderer(m_pictureRenderer, RendererOrder::PICTURE);
-    PictureRenderer::fit(m_pictureRenderer, m_background, getContentSize());
 }
 
 Widget* Layout::createCloneInstance() const {

@@ -34,20 +34,11 @@ void Slider::loadSlidBallTexture(const Picture& picture) {
 }
 
 void Slider::loadPart(Part part, const Picture& picture) {
-    if (m_renderers[part]) {
-        removeChild(m_renderers[part], true);
-        m_renderers[part] = nullptr;
-    }
     m_pictures[part] = picture;
-    m_renderers[part] = PictureRenderer::create(picture);
-    if (!m_renderers[part]) {
-        return;
+    if (replacePictureRenderer(m_renderers[part], picture, RendererOrder::PICTURE + part,
+                               part == BAR)) {
+        onSizeChanged();
     }
-    if (part == BAR && getContentSize() == Size()) {
-        Node::setContentSize(m_renderers[part]->getContentSize());
-    }
-    addRenderer(m_renderers[part], RendererOrder::PICTURE + part);
-    onSizeChanged();
 }
 
 void Slider::setPercent(int percent) {

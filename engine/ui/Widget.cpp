@@ -8,6 +8,7 @@
 #include "engine/event/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/KeepAlive.h"
+#include "engine/ui/PictureRenderer.h"
 #include "engine/ui/RendererOrder.h"
 
 namespace engine {
@@ -111,6 +112,23 @@ void Widget::addRenderer(Node* renderer, int localZ) {
     if (isTinted(localZ)) {
         renderer->setColor(getColor());
     }
+}
+
+bool Widget::replacePictureRenderer(Node*& renderer, const Picture& picture, int localZ,
+                                    bool sizesWidget) {
+    if (renderer) {
+        removeChild(renderer, true);
+        renderer = nullptr;
+    }
+    renderer = PictureRenderer::create(picture);
+    if (!renderer) {
+        return false;
+    }
+    if (sizesWidget && getContentSize() == Size()) {
+        Node::setContentSize(renderer->getContentSize());
+    }
+    addRenderer(renderer, localZ);
+    return true;
 }
 
 Widget* Widget::clone() const {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Picture.h"
 
 namespace engine {
 
@@ -102,6 +103,11 @@ protected:
     void passToAncestor(TouchEventType type, const Vec2& location);
     // Adds a node that draws part of this widget, at a RendererOrder z, tinted by its colour.
     void addRenderer(Node* renderer, int localZ);
+    // Replaces `renderer` (removed when set) by a new node drawing `picture`, added at z
+    // `localZ`; when `sizesWidget`, a widget without a size takes the picture's. Returns whether
+    // a node was made (`renderer` is null otherwise).
+    bool replacePictureRenderer(Node*& renderer, const Picture& picture, int localZ,
+                                bool sizesWidget);
 
 private:
     void registerListener();
