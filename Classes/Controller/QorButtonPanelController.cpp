@@ -8,6 +8,7 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Controller/QorMenuController.h"
 #include "Classes/Controller/QorNewGameController.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/Controller/QorSetPanelController.h"
 #include "Classes/Game/GameController.h"
 #include "Classes/View/panel/QorPanelButtons.h"
@@ -162,12 +163,7 @@ void QorButtonPanelController::removeEventListener() {
 }
 
 void QorButtonPanelController::destroyLayer() {
-    if (m_pButtonPanel == nullptr) {
-        return;
-    }
-    m_pButtonPanel->removeFromParentAndCleanup(true);
-    m_pButtonPanel->release();
-    m_pButtonPanel = nullptr;
+    QorPopUpView::remove(m_pButtonPanel);
 }
 
 void QorButtonPanelController::destroy() {

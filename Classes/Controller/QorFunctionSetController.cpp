@@ -2,14 +2,13 @@
 
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Controller/QorGraphicSetPanelController.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/Controller/QorSoundSetPanelController.h"
 #include "Classes/View/panel/QorFunctionSetPanel.h"
 #include "Classes/View/panel/QorPanelButtons.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -66,20 +65,12 @@ QorFunctionSetController::~QorFunctionSetController() {
 }
 
 void QorFunctionSetController::createPanel() {
-    m_pFunctionSetPanel = QorFunctionSetPanel::create();
-    if (m_pFunctionSetPanel == nullptr) {
-        engine::Log::write("function settings: the chooser could not be built");
-        return;
+    QorPopUpView::show(m_pFunctionSetPanel, QorFunctionSetPanel::create(),
+                       QorZorderLayerManager::getInstance()->m_pZorderLayer3,
+                       "function settings chooser");
+    if (m_pFunctionSetPanel != nullptr) {
+        settingButton();
     }
-    settingButton();
-    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
-    if (layer == nullptr) {
-        engine::Log::write("function settings: no pop-up layer to show the chooser on");
-        m_pFunctionSetPanel = nullptr;
-        return;
-    }
-    m_pFunctionSetPanel->retain();
-    layer->addChild(m_pFunctionSetPanel);
 }
 
 void QorFunctionSetController::settingButton() {

@@ -3,14 +3,13 @@
 #include <cstdint>
 
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/View/panel/QorGraphicSetPanel.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -46,18 +45,11 @@ void QorGraphicSetPanelController::createPanel() {
     m_nAnimate = settings->getAllowRunAction() ? 0 : 1;
     m_nShowScale = settings->getShowScale();
 
-    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
-    if (layer == nullptr) {
-        engine::Log::write("graphics page not shown: no scene layer to show it on");
-        return;
+    QorPopUpView::show(m_pGraphicSetPanel, QorGraphicSetPanel::create(),
+                       QorZorderLayerManager::getInstance()->m_pZorderLayer3, "graphics page");
+    if (m_pGraphicSetPanel != nullptr) {
+        m_pGraphicSetPanel->settingButton(m_nFlushRate, m_nAnimate, m_nShowScale);
     }
-    m_pGraphicSetPanel = QorGraphicSetPanel::create();
-    if (m_pGraphicSetPanel == nullptr) {
-        return;
-    }
-    m_pGraphicSetPanel->retain();
-    m_pGraphicSetPanel->settingButton(m_nFlushRate, m_nAnimate, m_nShowScale);
-    layer->addChild(m_pGraphicSetPanel);
 }
 
 void QorGraphicSetPanelController::addEventListener() {
@@ -77,12 +69,7 @@ void QorGraphicSetPanelController::destroy() {
 }
 
 void QorGraphicSetPanelController::destroyPanel() {
-    if (m_pGraphicSetPanel == nullptr) {
-        return;
-    }
-    m_pGraphicSetPanel->removeFromParentAndCleanup(true);
-    m_pGraphicSetPanel->release();
-    m_pGraphicSetPanel = nullptr;
+    QorPopUpView::remove(m_pGraphicSetPanel);
 }
 
 void QorGraphicSetPanelController::saveData() {

@@ -1,6 +1,7 @@
 #include "Classes/Controller/QorLoadingPanelController.h"
 
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/View/panel/QorLoadingLayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -73,10 +74,5 @@ void QorLoadingPanelController::destroyTOItem() {
 }
 
 void QorLoadingPanelController::destroyPanel() {
-    if (m_pLoadingLayer == nullptr) {
-        return;
-    }
-    m_pLoadingLayer->removeFromParentAndCleanup(true);
-    m_pLoadingLayer->release();
-    m_pLoadingLayer = nullptr;
+    QorPopUpView::remove(m_pLoadingLayer);
 }

@@ -6,12 +6,12 @@
 #include "Classes/Component/Http/RuvHttpCommand.h"
 #include "Classes/Component/Socket/RuvJsonReader.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/View/panel/QorOnlineRankPanel.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -100,25 +100,13 @@ void QorOnlineRankPanelController::onGetRankCallBack(Ruv_HTTP_ERROR code, std::s
 }
 
 void QorOnlineRankPanelController::createPanel(int kind) {
-    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
-    QorOnlineRankPanel* panel =
-        QorOnlineRankPanel::create(kind, kind != 0 ? m_listWin : m_listScore);
-    if (panel == nullptr || layer == nullptr) {
-        engine::Log::write("rank list not shown");
-        return;
-    }
-    m_pRankPanel = panel;
-    m_pRankPanel->retain();
-    layer->addChild(m_pRankPanel);
+    QorPopUpView::show(m_pRankPanel,
+                       QorOnlineRankPanel::create(kind, kind != 0 ? m_listWin : m_listScore),
+                       QorZorderLayerManager::getInstance()->m_pZorderLayer3, "rank list");
 }
 
 void QorOnlineRankPanelController::destroyPanel() {
-    if (m_pRankPanel != nullptr) {
-        // Its own layer: the layer manager may name a newer one by now.
-        m_pRankPanel->removeFromParentAndCleanup(true);
-        m_pRankPanel->release();
-        m_pRankPanel = nullptr;
-    }
+    QorPopUpView::remove(m_pRankPanel);
 }
 
 void QorOnlineRankPanelController::destroy() {

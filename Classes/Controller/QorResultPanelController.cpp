@@ -1,6 +1,7 @@
 #include "Classes/Controller/QorResultPanelController.h"
 
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/View/panel/QorResultPanel.h"
 #include "engine/scene/LayerColor.h"
 
@@ -30,10 +31,5 @@ void QorResultPanelController::createPanel() {
 }
 
 void QorResultPanelController::destroyPanel() {
-    if (m_pResultPanel == nullptr) {
-        return;
-    }
-    m_pResultPanel->removeFromParentAndCleanup(true);
-    m_pResultPanel->release();
-    m_pResultPanel = nullptr;
+    QorPopUpView::remove(m_pResultPanel);
 }

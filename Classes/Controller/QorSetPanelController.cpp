@@ -3,16 +3,15 @@
 #include <cstdint>
 
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/Game/GameController.h"
 #include "Classes/View/panel/QorAiLevelPanel.h"
 #include "Classes/View/panel/QorSetPanel.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -35,24 +34,6 @@ void post(const char* name, intptr_t value) {
 
 int valueOf(engine::EventCustom* event) {
     return static_cast<int>(reinterpret_cast<intptr_t>(event->getUserData()));
-}
-
-// Puts `panel` on the pop-up layer and keeps it; false (logged) when there is no such layer.
-bool showOnPopupLayer(engine::Node* panel) {
-    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
-    if (layer == nullptr) {
-        engine::Log::write("game settings: no pop-up layer to show a panel on");
-        return false;
-    }
-    panel->retain();
-    layer->addChild(panel);
-    return true;
-}
-
-// Takes `panel` off the layer it was put on and lets it go.
-void removeFromPopupLayer(engine::Node* panel) {
-    panel->removeFromParentAndCleanup(true);
-    panel->release();
 }
 
 }  // namespace
@@ -89,14 +70,11 @@ void QorSetPanelController::createPanel() {
     m_nBackground = settings->getBackground();
     m_bShowStepNumber = settings->getIsShowStepNumber();
     m_nTipLevel = settings->getTipLevel();
-    if (panel == nullptr) {
-        engine::Log::write("game settings: the pop-up could not be built");
-        return;
+    if (panel != nullptr) {
+        panel->settingButton(m_nBackground, m_bShowStepNumber ? 1 : 0, m_nTipLevel);
     }
-    panel->settingButton(m_nBackground, m_bShowStepNumber ? 1 : 0, m_nTipLevel);
-    if (showOnPopupLayer(panel)) {
-        m_pSetPanel = panel;
-    }
+    QorPopUpView::show(m_pSetPanel, panel, QorZorderLayerManager::getInstance()->m_pZorderLayer3,
+                       "game settings pop-up");
 }
 
 void QorSetPanelController::addEventListener() {
@@ -119,10 +97,7 @@ void QorSetPanelController::destroy() {
 }
 
 void QorSetPanelController::destroyPanel() {
-    if (m_pSetPanel != nullptr) {
-        removeFromPopupLayer(m_pSetPanel);
-        m_pSetPanel = nullptr;
-    }
+    QorPopUpView::remove(m_pSetPanel);
 }
 
 QorSetPanel* QorSetPanelController::getPanel() {
@@ -133,21 +108,13 @@ void QorSetPanelController::createAILevelPanel() {
     if (m_pAiLevelPanel != nullptr) {
         return;
     }
-    QorAiLevelPanel* chooser = QorAiLevelPanel::create(m_nTipLevel);
-    if (chooser == nullptr) {
-        engine::Log::write("game settings: the level chooser could not be built");
-        return;
-    }
-    if (showOnPopupLayer(chooser)) {
-        m_pAiLevelPanel = chooser;
-    }
+    QorPopUpView::show(m_pAiLevelPanel, QorAiLevelPanel::create(m_nTipLevel),
+                       QorZorderLayerManager::getInstance()->m_pZorderLayer3,
+                       "game settings level chooser");
 }
 
 void QorSetPanelController::destroyAILevelPanel() {
-    if (m_pAiLevelPanel != nullptr) {
-        removeFromPopupLayer(m_pAiLevelPanel);
-        m_pAiLevelPanel = nullptr;
-    }
+    QorPopUpView::remove(m_pAiLevelPanel);
 }
 
 void QorSetPanelController::saveData() {

@@ -3,14 +3,13 @@
 #include <cstdint>
 
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorPopUpView.h"
 #include "Classes/Data/QorMusicUtil.h"
 #include "Classes/View/panel/QorSoundSetPanel.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -46,17 +45,11 @@ void QorSoundSetPanelController::createPanel() {
     m_nEffect = m_nSavedEffect = QorMusicUtil::getEffect() ? 1 : 0;
     m_nButton = m_nSavedButton = QorMusicUtil::getButtnEffect();
 
-    engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3;
-    if (layer == nullptr) {
-        engine::Log::write("sound page not shown: no scene layer to show it on");
-        return;
-    }
-    m_pSoundSetPanel = QorSoundSetPanel::create();
+    QorPopUpView::show(m_pSoundSetPanel, QorSoundSetPanel::create(),
+                       QorZorderLayerManager::getInstance()->m_pZorderLayer3, "sound page");
     if (m_pSoundSetPanel == nullptr) {
         return;
     }
-    m_pSoundSetPanel->retain();
-    layer->addChild(m_pSoundSetPanel);
     m_pSoundSetPanel->settingButton(m_nEffect, m_nButton);
     m_pSoundSetPanel->setButtonEnable(kButtonRow, m_nEffect != 0);
 }
@@ -77,12 +70,7 @@ void QorSoundSetPanelController::destroy() {
 }
 
 void QorSoundSetPanelController::destroyPanel() {
-    if (m_pSoundSetPanel == nullptr) {
-        return;
-    }
-    m_pSoundSetPanel->removeFromParentAndCleanup(true);
-    m_pSoundSetPanel->release();
-    m_pSoundSetPanel = nullptr;
+    QorPopUpView::remove(m_pSoundSetPanel);
 }
 
 void QorSoundSetPanelController::saveData() {
