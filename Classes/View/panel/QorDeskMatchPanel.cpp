@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
-#include "engine/ui/WidgetFinder.h"
 
 namespace {
 
@@ -29,13 +27,8 @@ bool QorDeskMatchPanel::initPanel() {
 }
 
 bool QorDeskMatchPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    if (root != nullptr) {
-        addChild(root);
-    }
-    m_pPanel = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pPanel = QorPanelLayout::addContainer(this, kLayout);
     if (m_pPanel == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
     if (!QorPanelButtons::findButtons(m_pPanel, "btn_%d", BUTTON_COUNT, m_pButtons)) {

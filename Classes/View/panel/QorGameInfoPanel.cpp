@@ -1,13 +1,12 @@
 #include "Classes/View/panel/QorGameInfoPanel.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "Classes/View/panel/QorInfoLines.h"
 #include "Classes/View/panel/QorPanelButtons.h"
-#include "engine/base/Log.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetFinder.h"
 
 namespace {
@@ -43,13 +42,8 @@ engine::ui::Button* QorGameInfoPanel::findButton(const char* name) const {
 }
 
 bool QorGameInfoPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    if (root != nullptr) {
-        addChild(root);
-    }
-    m_pPanel = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pPanel = QorPanelLayout::addContainer(this, kLayout);
     if (m_pPanel == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
     m_pButton = findButton("btn_1");
@@ -59,14 +53,8 @@ bool QorGameInfoPanel::InitLayer() {
                    });
     initTurnFlag();
     initBubblePanel();
-    for (int k = 0; k < LINE_COUNT; ++k) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "lbl_%d", k + 1);
-        m_pHolders[k] = engine::ui::WidgetFinder::childByName(m_pPanel, name);
-        m_pLines[k] = engine::Label::createWithSystemFont("", kLineFont, kLineFontSize);
-        m_pLines[k]->setAnchorPoint(engine::Vec2(0, 0.5f));
-        m_pHolders[k]->addChild(m_pLines[k]);
-    }
+    QorInfoLines::addValueLines(m_pPanel, LINE_COUNT, m_pHolders, m_pLines, "lbl_%d",
+                                kLineFontSize);
     m_pLines[0]->setColor(engine::Color3B(0, 255, 0));
     m_pLines[1]->setColor(engine::Color3B(255, 127, 0));
     return true;

@@ -7,12 +7,10 @@
 #include "Classes/Data/QorGetLevel.h"
 #include "Classes/View/panel/QorInfoLines.h"
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
-#include "engine/ui/WidgetFinder.h"
 
 namespace {
 
@@ -45,16 +43,11 @@ bool QorOnlineBottomPanel::initPanel() {
 }
 
 bool QorOnlineBottomPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    if (root != nullptr) {
-        addChild(root);
-    }
-    m_pPanel = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pPanel = QorPanelLayout::addContainer(this, kLayout);
     if (m_pPanel == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
-    QorInfoLines::findButtons(m_pPanel, BUTTON_COUNT, m_pButtons);
+    QorPanelLayout::findButtons(m_pPanel, BUTTON_COUNT, m_pButtons);
     QorInfoLines::addValueLines(m_pPanel, LINE_COUNT, m_pLabelNodes, m_pInfoLabels);
     if (m_pInfoLabels[LINE_NICK] != nullptr) {
         m_pInfoLabels[LINE_NICK]->setColor(kNickColour);

@@ -4,12 +4,11 @@
 
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
-#include "engine/ui/WidgetFinder.h"
 
 namespace {
 
@@ -40,13 +39,8 @@ bool QorOnlineChatPanel::initPanel() {
 }
 
 bool QorOnlineChatPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    if (root != nullptr) {
-        addChild(root);
-    }
-    m_pPanel = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pPanel = QorPanelLayout::addContainer(this, kLayout, "Panel_1", "资源加载失败了！");
     if (m_pPanel == nullptr) {
-        engine::Log::write("资源加载失败了！");
         return false;
     }
     // The layout is not scaled into the window, so the list is lifted by the margin that a

@@ -1,17 +1,13 @@
 #include "Classes/View/panel/QorOnlineMatchInfoPanel.h"
 
-#include <cstdio>
-
 #include "Classes/App/QorWindowUtil.h"
+#include "Classes/View/panel/QorInfoLines.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/LayoutReader.h"
-#include "engine/ui/Widget.h"
-#include "engine/ui/WidgetFinder.h"
 
 namespace {
 
@@ -22,6 +18,7 @@ const float kLowBottom = 50;
 const float kHighTopGap = 350;
 const int kNickLine = 1;
 const int kLevelLine = 6;
+const float kLineFontSize = 26;
 
 }  // namespace
 
@@ -38,13 +35,8 @@ bool QorOnlineMatchInfoPanel::initPanel(int who) {
 }
 
 bool QorOnlineMatchInfoPanel::InitLayer(int who) {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    if (root != nullptr) {
-        addChild(root);
-    }
-    m_pPanel = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pPanel = QorPanelLayout::addContainer(this, kLayout);
     if (m_pPanel == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
     const float scale = QorWindowUtil::button_scale;
@@ -52,18 +44,12 @@ bool QorOnlineMatchInfoPanel::InitLayer(int who) {
     m_nWho = who;
     const float y = who != 0 ? kLowBottom * scale : QorWindowUtil::height - kHighTopGap * scale;
     m_pPanel->setPosition(engine::Vec2(kLeft * scale, y));
-    for (int i = 0; i < LINE_COUNT; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "lbl_%d", i + 1);
-        m_pLabelSlots[i] = engine::ui::WidgetFinder::childByName(m_pPanel, name);
-        if (m_pLabelSlots[i] == nullptr) {
-            engine::Log::format("player card layout has no \"%s\"", name);
+    QorInfoLines::addValueLines(m_pPanel, LINE_COUNT, m_pLabelSlots, m_pLabels, "lbl_%d",
+                                kLineFontSize);
+    for (engine::Node* slot : m_pLabelSlots) {
+        if (slot == nullptr) {
             return false;
         }
-        m_pLabels[i] = engine::Label::createWithSystemFont("", "Arial", 26, engine::Size(),
-                                                           engine::TextHAlignment::LEFT);
-        m_pLabels[i]->setAnchorPoint(engine::Vec2(0, 0.5f));
-        m_pLabelSlots[i]->addChild(m_pLabels[i]);
     }
     m_pLabelSlots[kNickLine]->setColor(engine::Color3B(0, 244, 253));
     m_pLabelSlots[kLevelLine]->setColor(engine::Color3B(0, 255, 0));

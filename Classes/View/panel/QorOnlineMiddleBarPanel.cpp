@@ -1,15 +1,12 @@
 #include "Classes/View/panel/QorOnlineMiddleBarPanel.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/View/panel/QorPanelButtons.h"
-#include "engine/base/Log.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
-#include "engine/ui/WidgetFinder.h"
 
 namespace {
 
@@ -27,21 +24,11 @@ bool QorOnlineMiddleBarPanel::initBar() {
 }
 
 bool QorOnlineMiddleBarPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    if (root != nullptr) {
-        addChild(root);
-    }
-    m_pPanel = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pPanel = QorPanelLayout::addContainer(this, kLayout);
     if (m_pPanel == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
-    for (int i = 0; i < BUTTON_COUNT; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "btn_%d", i + 1);
-        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
-            engine::ui::WidgetFinder::childByName(m_pPanel, name));
-    }
+    QorPanelLayout::findButtons(m_pPanel, BUTTON_COUNT, m_pButtons);
     settingButton();
     return true;
 }

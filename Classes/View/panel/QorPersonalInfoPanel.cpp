@@ -10,6 +10,7 @@
 #include "Classes/Data/Tool.h"
 #include "Classes/View/panel/QorInfoLines.h"
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -48,7 +49,7 @@ bool QorPersonalInfoPanel::InitLayer() {
     if (m_pPanel == nullptr) {
         return false;
     }
-    QorInfoLines::findButtons(m_pPanel, BUTTON_COUNT, m_pButtons);
+    QorPanelLayout::findButtons(m_pPanel, BUTTON_COUNT, m_pButtons);
     QorInfoLines::addValueLines(m_pPanel, LINE_COUNT, m_pLabelNodes, m_pLabels);
     updatePersonalInfo();
     settingButton();

@@ -9,6 +9,7 @@
 #include "Classes/Filter/QorWordFilterUtil.h"
 #include "Classes/View/panel/QorInfoLines.h"
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
@@ -42,7 +43,7 @@ bool QorPlayerInfoPanel::InitLayer() {
     if (m_pPanel == nullptr) {
         return false;
     }
-    QorInfoLines::findButtons(m_pPanel, BUTTON_COUNT, m_pButtons);
+    QorPanelLayout::findButtons(m_pPanel, BUTTON_COUNT, m_pButtons);
     QorInfoLines::addValueLines(m_pPanel, LINE_COUNT, m_pLabelNodes, m_pLabels);
     updatePlayerInfo();
     settingButton();

@@ -1,21 +1,19 @@
 #include "Classes/View/panel/UIButtonPanel.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/Game/GameController.h"
 #include "Classes/Game/QorGameEventDefine.h"
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetFinder.h"
 
 namespace {
@@ -36,22 +34,12 @@ bool UIButtonPanel::initBar() {
 }
 
 bool UIButtonPanel::InitLayer() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(
-        QorWindowUtil::isWide ? kUprightLayout : kAcrossLayout);
-    if (root != nullptr) {
-        addChild(root);
-    }
-    m_pContainer = engine::ui::WidgetFinder::childByName(root, "btn_panel");
+    m_pContainer = QorPanelLayout::addContainer(
+        this, QorWindowUtil::isWide ? kUprightLayout : kAcrossLayout, "btn_panel");
     if (m_pContainer == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
-    for (int i = 0; i < BUTTON_COUNT; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "btn_%d", i + 1);
-        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
-            engine::ui::WidgetFinder::childByName(m_pContainer, name));
-    }
+    QorPanelLayout::findButtons(m_pContainer, BUTTON_COUNT, m_pButtons);
     initTurnFlag();
     return true;
 }

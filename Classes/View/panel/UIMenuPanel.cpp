@@ -1,12 +1,11 @@
 #include "Classes/View/panel/UIMenuPanel.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/WidgetFinder.h"
 
 namespace {
 
@@ -29,12 +28,7 @@ bool UIMenuPanel::InitLayer() {
     if (m_pContainer == nullptr) {
         return false;
     }
-    for (int i = 0; i < BUTTON_COUNT; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "btn_%d", i + 1);
-        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
-            engine::ui::WidgetFinder::childByName(m_pContainer, name));
-    }
+    QorPanelLayout::findButtons(m_pContainer, BUTTON_COUNT, m_pButtons);
     return true;
 }
 
