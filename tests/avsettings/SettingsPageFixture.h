@@ -8,39 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/QorLoadingUIResource.h"
-#include "Classes/App/QorWindowUtil.h"
 #include "Classes/App/QorZorderLayerManager.h"
-#include "Classes/Data/QorGlobalDefine.h"
-#include "Classes/Data/QorMusicUtil.h"
-#include "Classes/Data/QorXmlUtil.h"
-#include "engine/base/FileUtils.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/EventRecorder.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Button.h"
+#include "tests/support/SceneHelpers.h"
 
 // A running scene whose root carries the five z-order layers, on the game's real assets, with
 // the local file and the sound settings loaded as at start-up.
 class SettingsPageFixture : public ::testing::Test {
 protected:
     SettingsPageFixture() {
-        engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
-        QorWindowUtil::DoInit();
-        QorLoadingUIResource::LoadUIResource();
-        QorXmlUtil::getInstance()->createXmlFile();
-        QorMusicUtil::doInit();
-        QorGlobalDefine::shared()->loadCommonData();
-        engine::Scene* scene = engine::Scene::create();
-        engine::Layer* root = engine::Layer::create();
-        QorZorderLayerManager::getInstance()->resetZorderLayers(root);
-        scene->addChild(root);
-        engine::Director::instance().runWithScene(scene);
+        qor::testing::useGameAssets();
+        qor::testing::startUpTo(qor::testing::StartUp::Settings);
+        qor::testing::runSceneWithZorderLayers();
         m_app.advanceFrames(1);
     }
 
@@ -69,22 +52,10 @@ protected:
     }
 
     // A whole press (down and up inside) of the button `name`, after the page has slid in.
-    void press(const char* name) {
-        const engine::Vec2 centre = engine::testing::HeadlessApp::worldCentre(button(name));
-        app().touchBegan(centre);
-        app().touchEnded(centre);
-    }
+    void press(const char* name) { qor::testing::press(app(), button(name)); }
 
     // The paths of the sounds played since the last clear.
-    static std::vector<std::string> playedSounds() {
-        std::vector<std::string> paths;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().getRecord()) {
-            if (call.kind == engine::AudioCall::Kind::Play) {
-                paths.push_back(call.path);
-            }
-        }
-        return paths;
-    }
+    static std::vector<std::string> playedSounds() { return qor::testing::playedSounds(); }
 
     // The bytes of the local file now.
     std::string localFile() const {

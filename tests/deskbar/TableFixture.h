@@ -6,27 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "Classes/App/QorLoadingUIResource.h"
-#include "Classes/App/QorWindowUtil.h"
-#include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Component/Http/QorNetDataManager.h"
 #include "Classes/Component/Http/QorTableInfo.h"
 #include "Classes/Component/Http/QorUserInfo.h"
 #include "Classes/Data/QorGlobalDefine.h"
-#include "Classes/Data/QorMusicUtil.h"
-#include "Classes/Data/QorXmlUtil.h"
-#include "engine/base/FileUtils.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/EventRecorder.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetFinder.h"
+#include "tests/support/SceneHelpers.h"
 
 inline void* data(intptr_t value) {
     return reinterpret_cast<void*>(value);
@@ -38,18 +31,11 @@ class TableFixture : public ::testing::Test {
 protected:
     explicit TableFixture(const engine::Size& window = engine::Size(640, 960))
         : m_app(std::make_unique<engine::testing::HeadlessApp>(window)) {
-        engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
-        QorWindowUtil::DoInit();
-        QorLoadingUIResource::LoadUIResource();
-        QorXmlUtil::getInstance()->createXmlFile();
-        QorMusicUtil::doInit();
+        qor::testing::useGameAssets();
+        qor::testing::startUpTo(qor::testing::StartUp::Sounds);
         QorGlobalDefine::shared()->setGameSceneType(SCENE_ONLINE_GAME);
         QorGlobalDefine::shared()->setAllowRunAction(false);
-        engine::Scene* scene = engine::Scene::create();
-        engine::Layer* root = engine::Layer::create();
-        QorZorderLayerManager::getInstance()->resetZorderLayers(root);
-        scene->addChild(root);
-        engine::Director::instance().runWithScene(scene);
+        qor::testing::runSceneWithZorderLayers();
         app().advanceFrames(1);
     }
 
@@ -57,13 +43,7 @@ protected:
     static engine::EventDispatcher& dispatcher() {
         return engine::Director::instance().getEventDispatcher();
     }
-    static engine::LayerColor* layer(int z) {
-        QorZorderLayerManager* layers = QorZorderLayerManager::getInstance();
-        engine::LayerColor* all[] = {layers->m_pZorderLayer1, layers->m_pZorderLayer2,
-                                     layers->m_pZorderLayer3, layers->m_pZorderLayer4,
-                                     layers->m_pZorderLayer5};
-        return all[z - 1];
-    }
+    static engine::LayerColor* layer(int z) { return qor::testing::zorderLayer(z); }
     // The first child of z-order layer `z` that is a T; null when none.
     template <class T>
     static T* viewOn(int z) {
@@ -97,13 +77,7 @@ protected:
     }
 
     // The sounds played since the last clearSounds.
-    static size_t clicks() {
-        size_t plays = 0;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().getRecord()) {
-            plays += call.kind == engine::AudioCall::Kind::Play ? 1 : 0;
-        }
-        return plays;
-    }
+    static size_t clicks() { return qor::testing::playedSounds().size(); }
     static void clearSounds() { engine::AudioEngine::instance().clearRecord(); }
 
     // Whether a label below `node` shows `text`.

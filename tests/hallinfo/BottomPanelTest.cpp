@@ -35,13 +35,7 @@ protected:
         return shownView();
     }
 
-    void close() {
-        if (m_controller != nullptr) {
-            m_controller->destroy();
-            m_controller->release();
-            m_controller = nullptr;
-        }
-    }
+    void close() { qor::testing::closeController(m_controller); }
 
     QorOnlineBottomPanelController* m_controller = nullptr;
 };

@@ -7,26 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/QorLoadingUIResource.h"
-#include "Classes/App/QorWindowUtil.h"
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Component/Http/QorNetDataManager.h"
 #include "Classes/Component/Http/QorUserInfo.h"
-#include "Classes/Data/QorGlobalDefine.h"
-#include "Classes/Data/QorMusicUtil.h"
-#include "Classes/Data/QorXmlUtil.h"
-#include "engine/base/FileUtils.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/EventRecorder.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetFinder.h"
+#include "tests/support/SceneHelpers.h"
 
 // A running hall-like scene: a root carrying the five z-order layers, on the game's assets,
 // with the local file and the sound settings loaded as at start-up, and the player's own
@@ -35,28 +26,16 @@ class HallInfoFixture : public ::testing::Test {
 protected:
     explicit HallInfoFixture(const engine::Size& window = engine::Size(640, 960))
         : m_app(std::make_unique<engine::testing::HeadlessApp>(window)) {
-        engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
-        QorWindowUtil::DoInit();
-        QorLoadingUIResource::LoadUIResource();
-        QorXmlUtil::getInstance()->createXmlFile();
-        QorMusicUtil::doInit();
-        QorGlobalDefine::shared()->loadCommonData();
-        engine::Scene* scene = engine::Scene::create();
-        engine::Layer* root = engine::Layer::create();
-        QorZorderLayerManager::getInstance()->resetZorderLayers(root);
-        scene->addChild(root);
-        engine::Director::instance().runWithScene(scene);
+        qor::testing::useGameAssets();
+        qor::testing::startUpTo(qor::testing::StartUp::Settings);
+        qor::testing::runSceneWithZorderLayers();
         m_app->advanceFrames(1);
     }
 
     engine::testing::HeadlessApp& app() { return *m_app; }
 
     // Reads layouts from the test's broken copies first.
-    static void useLayoutsWithoutContainer() {
-        engine::FileUtils::instance().setSearchPaths(
-            {std::string(QOR_TEST_DATA_DIR) + "/no_container",
-             std::string(QOR_SOURCE_DIR) + "/Resources"});
-    }
+    static void useLayoutsWithoutContainer() { qor::testing::useGameAssets("no_container"); }
 
     static QorUserInfo* me() { return QorNetDataManager::getInstance()->getMyUserInfo(); }
 
@@ -93,40 +72,14 @@ protected:
         return texts;
     }
 
-    void press(const engine::Node* node) {
-        const engine::Vec2 centre = engine::testing::HeadlessApp::worldCentre(node);
-        app().touchBegan(centre);
-        app().touchEnded(centre);
-    }
-
-    // A press that slides off `node` and ends elsewhere.
-    void slideOff(const engine::Node* node) {
-        app().touchBegan(engine::testing::HeadlessApp::worldCentre(node));
-        const engine::Vec2 away(-100, -100);
-        app().touchMoved(away);
-        app().touchEnded(away);
-    }
-
-    // How many button clicks have been played.
-    static int clicks() {
-        int count = 0;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().getRecord()) {
-            count += call.kind == engine::AudioCall::Kind::Play &&
-                             call.path.rfind("sound/click_btn", 0) == 0
-                         ? 1
-                         : 0;
-        }
-        return count;
-    }
+    void press(const engine::Node* node) { qor::testing::press(app(), node); }
+    void slideOff(const engine::Node* node) { qor::testing::slideOff(app(), node); }
+    static int clicks() { return qor::testing::buttonClicks(); }
 
     static void post(const std::string& name, intptr_t data) {
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
-            name, reinterpret_cast<void*>(data));
+        qor::testing::post(name, reinterpret_cast<void*>(data));
     }
-
-    static size_t listeners(const std::string& name) {
-        return engine::Director::instance().getEventDispatcher().countCustomEventListeners(name);
-    }
+    static size_t listeners(const std::string& name) { return qor::testing::listeners(name); }
 
     static void* data(intptr_t value) { return reinterpret_cast<void*>(value); }
 

@@ -29,13 +29,7 @@ protected:
         return shownView();
     }
 
-    void close() {
-        if (m_controller != nullptr) {
-            m_controller->destroy();
-            m_controller->release();
-            m_controller = nullptr;
-        }
-    }
+    void close() { qor::testing::closeController(m_controller); }
 
     static void useTimeZone(const char* zone) {
         setenv("TZ", zone, 1);

@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "Classes/App/QorAppLauncher.h"
-#include "Classes/App/QorLoadingUIResource.h"
-#include "Classes/App/QorWindowUtil.h"
 #include "Classes/App/QorZorderLayerManager.h"
-#include "Classes/Data/QorXmlUtil.h"
 #include "engine/base/FileUtils.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
+#include "tests/support/SceneHelpers.h"
 
 // A headless engine on the game's shipped assets, with helpers to press widgets, count button
 // clicks and post events, for the screens of the offline game.
@@ -45,15 +38,8 @@ protected:
     // Runs a scene whose root layer carries the five z-order layers, as a scene controller's
     // does, on the metrics, frames and local file that start-up prepares.
     engine::Layer* runSceneWithZorderLayers() {
-        QorWindowUtil::DoInit();
-        QorLoadingUIResource::LoadUIResource();
-        QorXmlUtil::getInstance()->createXmlFile();
-        engine::Scene* scene = engine::Scene::create();
-        engine::Layer* root = engine::Layer::create();
-        QorZorderLayerManager::getInstance()->resetZorderLayers(root);
-        scene->addChild(root);
-        engine::Director::instance().runWithScene(scene);
-        return root;
+        qor::testing::startUpTo(qor::testing::StartUp::LocalFile);
+        return qor::testing::runSceneWithZorderLayers();
     }
 
     static engine::LayerColor* popupLayer() {
@@ -69,36 +55,15 @@ protected:
         app().touchEnded(engine::testing::HeadlessApp::worldCentre(node));
     }
     // A whole press on `node`.
-    void press(const engine::Node* node) {
-        pressDown(node);
-        releaseOn(node);
-    }
+    void press(const engine::Node* node) { qor::testing::press(app(), node); }
     // A press that slides off `node` before it ends.
-    void slideOff(const engine::Node* node) {
-        pressDown(node);
-        const engine::Vec2 away(-100, -100);
-        app().touchMoved(away);
-        app().touchEnded(away);
-    }
+    void slideOff(const engine::Node* node) { qor::testing::slideOff(app(), node); }
 
-    // How many button clicks have been played.
-    static int clicks() {
-        int count = 0;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().getRecord()) {
-            count += call.kind == engine::AudioCall::Kind::Play &&
-                             call.path.rfind("sound/click_btn", 0) == 0
-                         ? 1
-                         : 0;
-        }
-        return count;
-    }
-
+    static int clicks() { return qor::testing::buttonClicks(); }
     static void post(const std::string& name, void* data = nullptr) {
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(name, data);
+        qor::testing::post(name, data);
     }
-    static size_t listeners(const std::string& name) {
-        return engine::Director::instance().getEventDispatcher().countCustomEventListeners(name);
-    }
+    static size_t listeners(const std::string& name) { return qor::testing::listeners(name); }
 
 private:
     std::unique_ptr<engine::testing::HeadlessApp> m_app;

@@ -7,24 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/QorLoadingUIResource.h"
-#include "Classes/App/QorWindowUtil.h"
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Controller/QorNewGameController.h"
 #include "Classes/Data/QorGlobalDefine.h"
-#include "Classes/Data/QorMusicUtil.h"
-#include "Classes/Data/QorXmlUtil.h"
-#include "engine/base/FileUtils.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Button.h"
+#include "tests/support/SceneHelpers.h"
 
 inline void* data(intptr_t value) {
     return reinterpret_cast<void*>(value);
@@ -35,18 +29,11 @@ inline void* data(intptr_t value) {
 class NewGameFixture : public ::testing::Test {
 protected:
     NewGameFixture() : m_app(std::make_unique<engine::testing::HeadlessApp>()) {
-        engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
-        QorWindowUtil::DoInit();
-        QorLoadingUIResource::LoadUIResource();
-        QorXmlUtil::getInstance()->createXmlFile();
-        QorMusicUtil::doInit();
+        qor::testing::useGameAssets();
+        qor::testing::startUpTo(qor::testing::StartUp::Sounds);
         store()->setGameSceneType(SCENE_HUMAN_COMPUTER);
         store()->setAllowRunAction(false);
-        engine::Scene* scene = engine::Scene::create();
-        engine::Layer* root = engine::Layer::create();
-        QorZorderLayerManager::getInstance()->resetZorderLayers(root);
-        scene->addChild(root);
-        engine::Director::instance().runWithScene(scene);
+        qor::testing::runSceneWithZorderLayers();
     }
 
     ~NewGameFixture() override { closeController(); }
@@ -71,11 +58,7 @@ protected:
     }
 
     void closeController() {
-        if (m_controller != nullptr) {
-            m_controller->destroy();
-            m_controller->release();
-            m_controller = nullptr;
-        }
+        qor::testing::closeController(m_controller);
         dispatcher().removeEventListener(m_owner);
         m_owner = nullptr;
     }
@@ -85,13 +68,7 @@ protected:
     // The panels of class T on the pop-up layer, oldest first.
     template <class T>
     static std::vector<T*> panels() {
-        std::vector<T*> found;
-        for (engine::Node* child : popupLayer()->getChildren()) {
-            if (auto panel = dynamic_cast<T*>(child)) {
-                found.push_back(panel);
-            }
-        }
-        return found;
+        return qor::testing::childrenOf<T>(popupLayer());
     }
 
     // The button `name` in the frame `container` of `panel`.
@@ -122,13 +99,7 @@ protected:
     }
 
     // The sounds played since the last clearSounds.
-    static size_t clicks() {
-        size_t plays = 0;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().getRecord()) {
-            plays += call.kind == engine::AudioCall::Kind::Play ? 1 : 0;
-        }
-        return plays;
-    }
+    static size_t clicks() { return qor::testing::playedSounds().size(); }
     static void clearSounds() { engine::AudioEngine::instance().clearRecord(); }
 
 private:

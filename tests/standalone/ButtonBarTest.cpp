@@ -206,10 +206,11 @@ TEST_F(ButtonBarTest, AfterDestroyTheBarIsGoneAndItsEventsReachNothing) {
     bar->setAdaptation(m_scene->getRootLayer()->getUIParam());
     UIButtonPanel* view = bar->getButtonPanel();
     ASSERT_EQ(view->getParent(), layer(2));
-    EXPECT_EQ(childrenOf<UIButtonPanel>(layer(2)).size(), 2u);
+    EXPECT_EQ(qor::testing::childrenOf<UIButtonPanel>(layer(2)).size(), 2u);
     bar->destroy();
     EXPECT_EQ(bar->getButtonPanel(), nullptr);
-    EXPECT_EQ(childrenOf<UIButtonPanel>(layer(2)).size(), 1u);  // only the scene's own bar
+    EXPECT_EQ(qor::testing::childrenOf<UIButtonPanel>(layer(2)).size(),
+              1u);  // only the scene's own bar
     // Answers meant for a bar: the destroyed one starts no new game.
     post("EVENT_CLICK_HUMAN_COMPUTER_SCENE_NEWGAME", intData(0));
     EXPECT_EQ(stones(), 1u);
@@ -233,7 +234,7 @@ TEST_F(ButtonBarTest, QuitFromTheMenuStoresTheGameLeavesAndEndsTheProgram) {
     EXPECT_TRUE(engine::Director::instance().isEnded());
     EXPECT_NE(savedFile().find("nX=\"9\" nY=\"9\""), std::string::npos);
     EXPECT_EQ(listeners("EVENT_CLICK_HUMAN_COMPUTER_SCENE_MENU"), 0u);
-    EXPECT_TRUE(childrenOf<UIButtonPanel>(layer(2)).empty());
+    EXPECT_TRUE(qor::testing::childrenOf<UIButtonPanel>(layer(2)).empty());
 }
 
 TEST_F(ButtonBarTest, BackFromTheMenuLeavesWithoutEndingTheProgram) {

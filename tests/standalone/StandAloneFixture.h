@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Classes/App/QorAppLauncher.h"
-#include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/Data/QorMusicUtil.h"
 #include "Classes/Data/QorXmlUtil.h"
@@ -21,7 +20,6 @@
 #include "Classes/View/layer/HumanComputerLayer.h"
 #include "Classes/View/panel/QorResultPanel.h"
 #include "Classes/View/panel/UIButtonPanel.h"
-#include "engine/base/FileUtils.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Director.h"
@@ -30,6 +28,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Button.h"
+#include "tests/support/SceneHelpers.h"
 
 inline void* intData(intptr_t value) {
     return reinterpret_cast<void*>(value);
@@ -41,7 +40,7 @@ class StandAloneFixture : public ::testing::Test {
 protected:
     explicit StandAloneFixture(const engine::Size& window = engine::Size(640, 960))
         : m_app(std::make_unique<engine::testing::HeadlessApp>(window)) {
-        engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
+        qor::testing::useGameAssets();
         m_launcher = new QorAppLauncher();
         m_app->launch(*m_launcher);
         m_app->advanceFrames(1);
@@ -59,13 +58,7 @@ protected:
     static size_t listeners(const std::string& name) {
         return dispatcher().countCustomEventListeners(name);
     }
-    static engine::LayerColor* layer(int z) {
-        QorZorderLayerManager* manager = QorZorderLayerManager::getInstance();
-        engine::LayerColor* layers[] = {manager->m_pZorderLayer1, manager->m_pZorderLayer2,
-                                        manager->m_pZorderLayer3, manager->m_pZorderLayer4,
-                                        manager->m_pZorderLayer5};
-        return layers[z - 1];
-    }
+    static engine::LayerColor* layer(int z) { return qor::testing::zorderLayer(z); }
 
     // Enters the scene of `type` from the main menu and lets the fade run out.
     void enterScene(emGameSceneType type) {
@@ -83,23 +76,9 @@ protected:
         engine::Scene* scene = engine::Director::instance().getRunningScene();
         return dynamic_cast<HumanComputerLayer*>(scene->getChildren().at(0));
     }
-    // The children of `parent` of class T, oldest first.
-    template <class T>
-    static std::vector<T*> childrenOf(const engine::Node* parent) {
-        std::vector<T*> found;
-        if (parent == nullptr) {
-            return found;
-        }
-        for (engine::Node* child : parent->getChildren()) {
-            if (T* node = dynamic_cast<T*>(child)) {
-                found.push_back(node);
-            }
-        }
-        return found;
-    }
     template <class T>
     static std::vector<T*> onLayer(int z) {
-        return childrenOf<T>(layer(z));
+        return qor::testing::childrenOf<T>(layer(z));
     }
     static UIButtonPanel* bar() {
         std::vector<UIButtonPanel*> bars = onLayer<UIButtonPanel>(2);
@@ -128,12 +107,7 @@ protected:
 
     // The sounds played since the last call, by file.
     static std::vector<std::string> playedSounds() {
-        std::vector<std::string> played;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().getRecord()) {
-            if (call.kind == engine::AudioCall::Kind::Play) {
-                played.push_back(call.path);
-            }
-        }
+        std::vector<std::string> played = qor::testing::playedSounds();
         engine::AudioEngine::instance().clearRecord();
         return played;
     }

@@ -219,7 +219,7 @@ TEST_F(StandAloneSceneTest, LeavingRemovesTheBarAndEveryListenerOfTheScene) {
     ASSERT_NE(bar(), nullptr);
 
     post("EVENT_CLICK_HUMAN_COMPUTER_SCENE_BACK");
-    EXPECT_TRUE(childrenOf<UIButtonPanel>(strip).empty());
+    EXPECT_TRUE(qor::testing::childrenOf<UIButtonPanel>(strip).empty());
     app().advanceSeconds(1.6);
     for (const char* name : events) {
         EXPECT_EQ(listeners(name), 0u) << name;

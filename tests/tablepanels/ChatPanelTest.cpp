@@ -6,7 +6,6 @@
 #include "Classes/Controller/QorOnlineChatPanelController.h"
 #include "Classes/View/panel/QorOnlineChatPanel.h"
 #include "TablePanelsFixture.h"
-#include "engine/event/EventListenerTouchOneByOne.h"
 
 namespace {
 
@@ -25,13 +24,7 @@ protected:
         return shownView(3);
     }
 
-    void close() {
-        if (m_controller != nullptr) {
-            m_controller->destroy();
-            m_controller->release();
-            m_controller = nullptr;
-        }
-    }
+    void close() { qor::testing::closeController(m_controller); }
 
     // Which of the five phrases are bright, in order.
     static std::vector<bool> brightness(const engine::Node* panel) {
@@ -110,15 +103,7 @@ TEST_F(ChatPanelTest, CancelledPressPostsNothingYetRemembersThePhrase) {
 TEST_F(ChatPanelTest, TouchBesideThePhrasesHidesThePanelAndGoesOnBelow) {
     engine::testing::EventRecorder& events = app().recordEvents({kPhraseEvent});
     int touchesBelow = 0;
-    engine::Node* below = engine::Node::create();
-    layer(2)->addChild(below);
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&touchesBelow](engine::Touch*, engine::Event*) {
-        ++touchesBelow;
-        return true;
-    };
-    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        listener, below);
+    countTouchesBelow(&touchesBelow);
 
     engine::Node* panel = open();
     ASSERT_NE(panel, nullptr);

@@ -24,13 +24,7 @@ protected:
         return shownView(3);
     }
 
-    void close() {
-        if (m_controller != nullptr) {
-            m_controller->destroy();
-            m_controller->release();
-            m_controller = nullptr;
-        }
-    }
+    void close() { qor::testing::closeController(m_controller); }
 
     static std::vector<engine::Label*> contentLines(const engine::Node* panel) {
         std::vector<engine::Label*> lines;

@@ -9,7 +9,6 @@
 #include "Classes/Controller/QorOnlineMatchInfoPanelController.h"
 #include "Classes/View/panel/QorOnlineMatchInfoPanel.h"
 #include "TablePanelsFixture.h"
-#include "engine/event/EventListenerTouchOneByOne.h"
 
 namespace {
 
@@ -31,13 +30,7 @@ protected:
         return shownView(5);
     }
 
-    void close() {
-        if (m_controller != nullptr) {
-            m_controller->destroy();
-            m_controller->release();
-            m_controller = nullptr;
-        }
-    }
+    void close() { qor::testing::closeController(m_controller); }
 
     static QorUserInfo* me() { return QorNetDataManager::getInstance()->getMyUserInfo(); }
     static QorUserInfo* opponent() {
@@ -151,15 +144,7 @@ TEST_F(MatchInfoPanelTest, AnyTouchClosesTheCardAndStillReachesWhatLiesBeneath) 
     engine::testing::EventRecorder& events = app().recordEvents({kUndisplay});
     const size_t recorderListeners = listeners(kUndisplay);
     int touchesBelow = 0;
-    engine::Node* below = engine::Node::create();
-    layer(2)->addChild(below);
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&touchesBelow](engine::Touch*, engine::Event*) {
-        ++touchesBelow;
-        return true;
-    };
-    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        listener, below);
+    countTouchesBelow(&touchesBelow);
 
     engine::Node* card = open(kPlayer);
     ASSERT_NE(card, nullptr);

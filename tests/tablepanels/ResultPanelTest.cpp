@@ -8,7 +8,6 @@
 #include "Classes/View/panel/QorOnlineResultPanel.h"
 #include "TablePanelsFixture.h"
 #include "engine/event/EventListenerCustom.h"
-#include "engine/event/EventListenerTouchOneByOne.h"
 
 namespace {
 
@@ -25,13 +24,7 @@ protected:
         return shownView(3);
     }
 
-    void close() {
-        if (m_controller != nullptr) {
-            m_controller->destroy();
-            m_controller->release();
-            m_controller = nullptr;
-        }
-    }
+    void close() { qor::testing::closeController(m_controller); }
 
     static std::vector<std::string> texts(const engine::Node* panel) {
         std::vector<std::string> all;
@@ -170,15 +163,7 @@ TEST_F(ResultPanelTest, ConfirmPostsNullOnceAtTheEndOfThePress) {
 
 TEST_F(ResultPanelTest, TouchBesideTheButtonStaysOnThePanel) {
     int touchesBelow = 0;
-    engine::Node* below = engine::Node::create();
-    layer(2)->addChild(below);
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&touchesBelow](engine::Touch*, engine::Event*) {
-        ++touchesBelow;
-        return true;
-    };
-    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        listener, below);
+    countTouchesBelow(&touchesBelow);
     engine::Node* panel = open();
     ASSERT_NE(panel, nullptr);
     app().tap(engine::Vec2(320, 900));

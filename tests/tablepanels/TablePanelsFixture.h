@@ -6,25 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "Classes/App/QorLoadingUIResource.h"
-#include "Classes/App/QorWindowUtil.h"
-#include "Classes/App/QorZorderLayerManager.h"
-#include "Classes/Data/QorGlobalDefine.h"
-#include "Classes/Data/QorMusicUtil.h"
-#include "Classes/Data/QorPreLoadingWord.h"
-#include "Classes/Data/QorXmlUtil.h"
-#include "engine/base/FileUtils.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/EventRecorder.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetFinder.h"
+#include "tests/support/SceneHelpers.h"
 
 // A running table-like scene: a root carrying the five z-order layers, on the game's assets,
 // with the local file, the sound settings and the built-in texts loaded as at start-up.
@@ -32,37 +20,18 @@ class TablePanelsFixture : public ::testing::Test {
 protected:
     explicit TablePanelsFixture(const engine::Size& window = engine::Size(640, 960))
         : m_app(std::make_unique<engine::testing::HeadlessApp>(window)) {
-        engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
-        QorWindowUtil::DoInit();
-        QorLoadingUIResource::LoadUIResource();
-        QorXmlUtil::getInstance()->createXmlFile();
-        QorMusicUtil::doInit();
-        QorGlobalDefine::shared()->loadCommonData();
-        QorPreLoadingWord::getInstance()->PreLoadingWord();
-        engine::Scene* scene = engine::Scene::create();
-        engine::Layer* root = engine::Layer::create();
-        QorZorderLayerManager::getInstance()->resetZorderLayers(root);
-        scene->addChild(root);
-        engine::Director::instance().runWithScene(scene);
+        qor::testing::useGameAssets();
+        qor::testing::startUpTo(qor::testing::StartUp::Texts);
+        qor::testing::runSceneWithZorderLayers();
         m_app->advanceFrames(1);
     }
 
     engine::testing::HeadlessApp& app() { return *m_app; }
 
     // Reads layouts from the test's copies without a container first.
-    static void useLayoutsWithoutContainer() {
-        engine::FileUtils::instance().setSearchPaths(
-            {std::string(QOR_TEST_DATA_DIR) + "/no_container",
-             std::string(QOR_SOURCE_DIR) + "/Resources"});
-    }
+    static void useLayoutsWithoutContainer() { qor::testing::useGameAssets("no_container"); }
 
-    static engine::LayerColor* layer(int z) {
-        QorZorderLayerManager* layers = QorZorderLayerManager::getInstance();
-        engine::LayerColor* all[] = {layers->m_pZorderLayer1, layers->m_pZorderLayer2,
-                                     layers->m_pZorderLayer3, layers->m_pZorderLayer4,
-                                     layers->m_pZorderLayer5};
-        return all[z - 1];
-    }
+    static engine::LayerColor* layer(int z) { return qor::testing::zorderLayer(z); }
 
     // The one view on layer `z`; null when there is not exactly one.
     static engine::Node* shownView(int z) {
@@ -91,39 +60,18 @@ protected:
         return label != nullptr ? label->getString() : "<missing>";
     }
 
-    void press(const engine::Node* node) {
-        const engine::Vec2 centre = engine::testing::HeadlessApp::worldCentre(node);
-        app().touchBegan(centre);
-        app().touchEnded(centre);
-    }
-
-    // A press that slides off `node` and ends elsewhere.
-    void slideOff(const engine::Node* node) {
-        app().touchBegan(engine::testing::HeadlessApp::worldCentre(node));
-        const engine::Vec2 away(-100, -100);
-        app().touchMoved(away);
-        app().touchEnded(away);
-    }
-
-    // How many button clicks have been played.
-    static int clicks() {
-        int count = 0;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().getRecord()) {
-            count += call.kind == engine::AudioCall::Kind::Play &&
-                             call.path.rfind("sound/click_btn", 0) == 0
-                         ? 1
-                         : 0;
-        }
-        return count;
-    }
+    void press(const engine::Node* node) { qor::testing::press(app(), node); }
+    void slideOff(const engine::Node* node) { qor::testing::slideOff(app(), node); }
+    static int clicks() { return qor::testing::buttonClicks(); }
 
     static void post(const std::string& name, intptr_t data = 0) {
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
-            name, reinterpret_cast<void*>(data));
+        qor::testing::post(name, reinterpret_cast<void*>(data));
     }
+    static size_t listeners(const std::string& name) { return qor::testing::listeners(name); }
 
-    static size_t listeners(const std::string& name) {
-        return engine::Director::instance().getEventDispatcher().countCustomEventListeners(name);
+    // Puts below the panels a node that counts the touches reaching it in `*touches`.
+    static void countTouchesBelow(int* touches) {
+        qor::testing::addTouchCounter(layer(2), touches);
     }
 
     static void* data(intptr_t value) { return reinterpret_cast<void*>(value); }
