@@ -29,8 +29,7 @@ const int FRAME_MS = 2000;
 class HallTest : public HallFixture {
 protected:
     explicit HallTest(const engine::Size& window = engine::Size(640, 960)) : HallFixture(window) {
-        EXPECT_GT(m_account.start(), 0);
-        setenv("QOR_ACCOUNT_URL", m_account.baseUrl().c_str(), 1);
+        EXPECT_GT(m_account.startAsAccountServer(), 0);
     }
     ~HallTest() override {
         RuvMsgController::getInstance()->Close();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,10 +27,7 @@ enum class Screen { ROOM, RANK, RANK_LIST, ACCOUNT, PASSWORD, PERSONAL, NICKNAME
 // The hall against the account-server double, read as the screen it shows.
 class NavigationTest : public HallFixture {
 protected:
-    NavigationTest() {
-        EXPECT_GT(m_account.start(), 0);
-        setenv("QOR_ACCOUNT_URL", m_account.baseUrl().c_str(), 1);
-    }
+    NavigationTest() { EXPECT_GT(m_account.startAsAccountServer(), 0); }
 
     static Screen screen() {
         const bool bottom = shown<QorOnlineBottomPanel>() != nullptr;

@@ -7,22 +7,16 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "Classes/App/QorLoadingUIResource.h"
-#include "Classes/App/QorWindowUtil.h"
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Component/Http/RuvHttpCommand.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/MainThreadQueue.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
 #include "tests/support/AccountServerDouble.h"
+#include "tests/support/MainThreadPump.h"
+#include "tests/support/SceneHelpers.h"
 
 // Receives account-server replies for a test.
 class ReplyCatcher : public engine::Ref {
@@ -47,21 +41,13 @@ public:
 class HttpFixture : public ::testing::Test {
 protected:
     HttpFixture() {
-        engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
-        QorWindowUtil::DoInit();
-        QorLoadingUIResource::LoadUIResource();
-        engine::Scene* scene = engine::Scene::create();
-        engine::Layer* root = engine::Layer::create();
-        QorZorderLayerManager::getInstance()->resetZorderLayers(root);
-        scene->addChild(root);
-        engine::Director::instance().runWithScene(scene);
+        qor::testing::useGameAssets();
+        qor::testing::startUpTo(qor::testing::StartUp::Frames);
+        qor::testing::runSceneWithZorderLayers();
         m_app.advanceFrames(1);
     }
 
-    void SetUp() override {
-        ASSERT_GT(m_server.start(), 0);
-        setenv("QOR_ACCOUNT_URL", m_server.baseUrl().c_str(), 1);
-    }
+    void SetUp() override { ASSERT_GT(m_server.startAsAccountServer(), 0); }
 
     // A command to `path` whose reply goes to `catcher`; the caller sends it.
     static RuvHttpCommand* makeCommand(const std::string& path, ReplyCatcher* catcher,
@@ -80,17 +66,8 @@ protected:
         command->release();
     }
 
-    // Runs the main thread's queued work (HTTP replies) without moving the clock until `done`
-    // holds or two seconds of real time pass.
     static bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (std::chrono::steady_clock::now() < deadline) {
-            engine::MainThreadQueue::instance().drain();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return qor::testing::pumpUntil(done);
     }
 
     // Waits until the request carrying `command` is gone, i.e. its response has been handled;
@@ -101,9 +78,7 @@ protected:
 
     // The texts of the toasts on the top z-order layer.
     static std::vector<std::string> toastTexts() {
-        std::vector<std::string> texts;
-        collectLabels(QorZorderLayerManager::getInstance()->m_pZorderLayer5, &texts);
-        return texts;
+        return qor::testing::labelTexts(QorZorderLayerManager::getInstance()->m_pZorderLayer5);
     }
 
     // Whether the loading overlay is on its layer.
@@ -113,14 +88,4 @@ protected:
 
     engine::testing::HeadlessApp m_app;
     qor::testing::AccountServerDouble m_server;
-
-private:
-    static void collectLabels(engine::Node* node, std::vector<std::string>* texts) {
-        if (node == nullptr)
-            return;
-        if (auto* label = dynamic_cast<engine::Label*>(node))
-            texts->push_back(label->getString());
-        for (engine::Node* child : node->getChildren())
-            collectLabels(child, texts);
-    }
 };

@@ -4,11 +4,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Classes/App/QorAppLauncher.h"
@@ -17,11 +15,8 @@
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/View/panel/QorLoginPanel.h"
 #include "Classes/View/panel/QorRegisterPanel.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/MainThreadQueue.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/testing/HeadlessApp.h"
@@ -29,19 +24,18 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/support/AccountServerDouble.h"
+#include "tests/support/MainThreadPump.h"
+#include "tests/support/SceneHelpers.h"
 
 // The whole game started headless on its shipped assets, the account-server double on loopback
 // as its account server, and helpers to reach the login scene, its forms, their fields and
 // buttons, the toasts and the overlay.
 class LoginFixture : public ::testing::Test {
 protected:
-    LoginFixture() {
-        engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
-    }
+    LoginFixture() { qor::testing::useGameAssets(); }
 
     void SetUp() override {
-        ASSERT_GT(m_server.start(), 0);
-        setenv("QOR_ACCOUNT_URL", m_server.baseUrl().c_str(), 1);
+        ASSERT_GT(m_server.startAsAccountServer(), 0);
         m_server.addAccount("player1", {"secret1", 7, "Nick", 1200, 3, ""});
     }
 
@@ -61,14 +55,7 @@ protected:
     // The views of type T on the pop-up layer.
     template <class T>
     static std::vector<T*> popups() {
-        std::vector<T*> found;
-        if (engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer3) {
-            for (engine::Node* child : layer->getChildren()) {
-                if (T* view = dynamic_cast<T*>(child))
-                    found.push_back(view);
-            }
-        }
-        return found;
+        return qor::testing::childrenOf<T>(QorZorderLayerManager::getInstance()->m_pZorderLayer3);
     }
     // The one login (or register) form shown; fails the test when there is not exactly one.
     static QorLoginPanel* loginForm() { return theOne(popups<QorLoginPanel>()); }
@@ -106,25 +93,16 @@ protected:
             engine::ui::WidgetFinder::seekWidgetByName(form, "btn_" + std::to_string(number)));
     }
     // A whole press on button "btn_<number>" of `form`.
-    void press(engine::Node* form, int number) {
-        const engine::Vec2 centre = engine::testing::HeadlessApp::worldCentre(button(form, number));
-        m_app.touchBegan(centre);
-        m_app.touchEnded(centre);
-    }
+    void press(engine::Node* form, int number) { qor::testing::press(m_app, button(form, number)); }
 
     static void post(const std::string& name, intptr_t data = 0) {
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
-            name, reinterpret_cast<void*>(data));
+        qor::testing::post(name, reinterpret_cast<void*>(data));
     }
-    static size_t listeners(const std::string& name) {
-        return engine::Director::instance().getEventDispatcher().countCustomEventListeners(name);
-    }
+    static size_t listeners(const std::string& name) { return qor::testing::listeners(name); }
 
     // The texts of the toasts shown, oldest first.
     static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        collectLabels(QorZorderLayerManager::getInstance()->m_pZorderLayer5, &texts);
-        return texts;
+        return qor::testing::labelTexts(QorZorderLayerManager::getInstance()->m_pZorderLayer5);
     }
     static std::string lastToast() {
         const std::vector<std::string> texts = toasts();
@@ -134,18 +112,16 @@ protected:
         engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer4;
         return layer != nullptr && !layer->getChildren().empty();
     }
+    // Checks that the form turned the press away itself: `toast` shown, no overlay up and no
+    // request sent.
+    void expectTurnedAway(const std::string& toast) {
+        EXPECT_EQ(lastToast(), toast);
+        EXPECT_FALSE(overlayShown());
+        EXPECT_FALSE(m_server.waitForRequests(1, std::chrono::milliseconds(100)));
+    }
 
-    // Runs the main thread's queued work (HTTP replies) without moving the clock until `done`
-    // holds or two seconds of real time pass.
     static bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (std::chrono::steady_clock::now() < deadline) {
-            engine::MainThreadQueue::instance().drain();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return qor::testing::pumpUntil(done);
     }
     // Waits for the reply to the `count`-th request to be handled (the overlay goes with it).
     bool awaitReply(size_t count) {
@@ -161,14 +137,6 @@ private:
     static T* theOne(const std::vector<T*>& views) {
         EXPECT_EQ(views.size(), 1u);
         return views.size() == 1 ? views[0] : nullptr;
-    }
-    static void collectLabels(engine::Node* node, std::vector<std::string>* texts) {
-        if (node == nullptr)
-            return;
-        if (auto* label = dynamic_cast<engine::Label*>(node))
-            texts->push_back(label->getString());
-        for (engine::Node* child : node->getChildren())
-            collectLabels(child, texts);
     }
 
     QorAppLauncher* m_launcher = nullptr;

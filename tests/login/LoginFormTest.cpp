@@ -71,9 +71,7 @@ TEST_P(LoginCheckTest, ChecksWidthsThenTheName) {
     press(m_form, 1);
     EXPECT_EQ(redFields(m_form), GetParam().red);
     if (GetParam().toast != nullptr) {
-        EXPECT_EQ(lastToast(), GetParam().toast);
-        EXPECT_FALSE(overlayShown());
-        EXPECT_FALSE(m_server.waitForRequests(1, std::chrono::milliseconds(100)));
+        expectTurnedAway(GetParam().toast);
         return;
     }
     EXPECT_TRUE(overlayShown());

@@ -77,9 +77,7 @@ TEST_P(RegisterCheckTest, ReportsTheFirstFailingCheck) {
     press(m_form, 1);
     EXPECT_EQ(redFields(m_form), GetParam().red);
     if (GetParam().toast != nullptr) {
-        EXPECT_EQ(lastToast(), GetParam().toast);
-        EXPECT_FALSE(overlayShown());
-        EXPECT_FALSE(m_server.waitForRequests(1, std::chrono::milliseconds(100)));
+        expectTurnedAway(GetParam().toast);
         return;
     }
     EXPECT_TRUE(overlayShown());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace qor::testing {
@@ -87,6 +88,12 @@ int AccountServerDouble::start() {
 
 std::string AccountServerDouble::baseUrl() const {
     return "http://127.0.0.1:" + std::to_string(m_port);
+}
+
+int AccountServerDouble::startAsAccountServer() {
+    const int port = start();
+    setenv("QOR_ACCOUNT_URL", baseUrl().c_str(), 1);
+    return port;
 }
 
 void AccountServerDouble::addAccount(const std::string& name, const Account& account) {

@@ -62,6 +62,9 @@ public:
     int start();
     // "http://127.0.0.1:<port>", the base address for the client.
     std::string baseUrl() const;
+    // Starts listening and names this double as the client's account server; returns the
+    // port (0 when it could not bind).
+    int startAsAccountServer();
 
     // Adds or replaces an account.
     void addAccount(const std::string& name, const Account& account);
