@@ -5,7 +5,6 @@
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
-#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -13,6 +12,8 @@ namespace {
 const char* const kLayout = "qorUI/qorUI_deskinfo.ExportJson";
 const char* const kPressEvent = "EVENT_CLICK_DESK_MATCH_BUTTON";
 const char* const kTitles[QorDeskMatchPanel::BUTTON_COUNT] = {"准备", "换桌", "离开"};
+// Where a title sits in its button's own coordinates.
+const engine::Vec2 kTitlePosition(132, 48);
 
 }  // namespace
 
@@ -54,11 +55,8 @@ void QorDeskMatchPanel::addBtnListener(int index, const std::string& title,
 }
 
 void QorDeskMatchPanel::setBtnTitle(int index, const std::string& title) {
-    engine::Label* label =
-        engine::Label::createWithTTF(title, QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
-    m_pTitleLabels[index] = label;
-    label->setPosition(engine::Vec2(132, 48));
-    m_pButtons[index]->addChild(label);
+    m_pTitleLabels[index] =
+        QorPanelButtons::addValueLabel(m_pButtons[index], title, kTitlePosition);
 }
 
 void QorDeskMatchPanel::onTouchButton(engine::Ref* sender,

@@ -78,11 +78,8 @@ void QorOnlineBottomPanel::addBtnListener(int index, const std::string& title,
 }
 
 void QorOnlineBottomPanel::setBtnTitle(int index, const std::string& title) {
-    m_pTitleLabels[index] = engine::Label::createWithTTF(
-        title, QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE, engine::Size(),
-        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
-    m_pTitleLabels[index]->setPosition(kTitlePosition);
-    m_pButtons[index]->addChild(m_pTitleLabels[index]);
+    m_pTitleLabels[index] =
+        QorPanelButtons::addValueLabel(m_pButtons[index], title, kTitlePosition);
 }
 
 void QorOnlineBottomPanel::onTouchButton(engine::Ref* sender,

@@ -5,7 +5,6 @@
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "Classes/View/panel/QorPanelLayout.h"
-#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -58,11 +57,7 @@ void QorOnlineMiddleBarPanel::setBtnTitle(int index, const std::string& title) {
     if (button == nullptr) {
         return;
     }
-    engine::Label* label =
-        engine::Label::createWithTTF(title, QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
-    label->setPosition(kTitlePosition);
-    button->addChild(label);
-    m_pTitleLabels[index] = label;
+    m_pTitleLabels[index] = QorPanelButtons::addValueLabel(button, title, kTitlePosition);
 }
 
 void QorOnlineMiddleBarPanel::onTouchButton(engine::Ref* sender,
