@@ -25,20 +25,23 @@ void LayoutFields::fail(const char* key, const char* expected) const {
     }
 }
 
+const rapidjson::Value* LayoutFields::typed(const char* key, TypeTest isType,
+                                            const char* expected) const {
+    const rapidjson::Value* v = member(key);
+    if (v && !(v->*isType)()) {
+        fail(key, expected);
+        return nullptr;
+    }
+    return v;
+}
+
 bool LayoutFields::has(const char* key) const {
     return member(key) != nullptr;
 }
 
 std::string LayoutFields::text(const char* key, const std::string& fallback) const {
-    const rapidjson::Value* v = member(key);
-    if (!v) {
-        return fallback;
-    }
-    if (!v->IsString()) {
-        fail(key, "a string");
-        return fallback;
-    }
-    return std::string(v->GetString(), v->GetStringLength());
+    const rapidjson::Value* v = typed(key, &rapidjson::Value::IsString, "a string");
+    return v ? std::string(v->GetString(), v->GetStringLength()) : fallback;
 }
 
 int LayoutFields::integer(const char* key, int fallback) const {
@@ -59,27 +62,13 @@ int LayoutFields::integerIn(const char* key, int fallback, int low, int high) co
 }
 
 float LayoutFields::number(const char* key, float fallback) const {
-    const rapidjson::Value* v = member(key);
-    if (!v) {
-        return fallback;
-    }
-    if (!v->IsNumber()) {
-        fail(key, "a number");
-        return fallback;
-    }
-    return static_cast<float>(v->GetDouble());
+    const rapidjson::Value* v = typed(key, &rapidjson::Value::IsNumber, "a number");
+    return v ? static_cast<float>(v->GetDouble()) : fallback;
 }
 
 bool LayoutFields::flag(const char* key, bool fallback) const {
-    const rapidjson::Value* v = member(key);
-    if (!v) {
-        return fallback;
-    }
-    if (!v->IsBool()) {
-        fail(key, "true or false");
-        return fallback;
-    }
-    return v->GetBool();
+    const rapidjson::Value* v = typed(key, &rapidjson::Value::IsBool, "true or false");
+    return v ? v->GetBool() : fallback;
 }
 
 bool LayoutFields::numbers(const char* key, int count, float* out) const {
@@ -184,21 +173,11 @@ int LayoutFields::choice(const char* key, const char* const* names, int fallback
 }
 
 const rapidjson::Value* LayoutFields::object(const char* key) const {
-    const rapidjson::Value* v = member(key);
-    if (v && !v->IsObject()) {
-        fail(key, "an object");
-        return nullptr;
-    }
-    return v;
+    return typed(key, &rapidjson::Value::IsObject, "an object");
 }
 
 const rapidjson::Value* LayoutFields::array(const char* key) const {
-    const rapidjson::Value* v = member(key);
-    if (v && !v->IsArray()) {
-        fail(key, "an array");
-        return nullptr;
-    }
-    return v;
+    return typed(key, &rapidjson::Value::IsArray, "an array");
 }
 
 }  // namespace ui

@@ -51,7 +51,13 @@ public:
     const rapidjson::Value* array(const char* key) const;
 
 private:
+    // One of rapidjson's type tests, such as IsString.
+    typedef bool (rapidjson::Value::*TypeTest)() const;
+
     const rapidjson::Value* member(const char* key) const;
+    // The member when present and passing isType; null when absent, and an error (saying it must
+    // be `expected`) when of another type.
+    const rapidjson::Value* typed(const char* key, TypeTest isType, const char* expected) const;
     bool numbers(const char* key, int count, float* out) const;
     void fail(const char* key, const char* expected) const;
 
