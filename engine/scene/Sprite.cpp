@@ -56,18 +56,8 @@ bool Sprite::setTexture(const std::string& file) {
         Log::format("Sprite: no picture '%s'", file.c_str());
         return false;
     }
-    texture->retain();
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-    if (m_frame != nullptr) {
-        m_frame->release();
-        m_frame = nullptr;
-    }
-    m_texture = texture;
-    m_textureRect = Rect(Vec2(), texture->getContentSize());
-    m_rotated = false;
-    setContentSize(texture->getContentSize());
+    show(texture, nullptr, Rect(Vec2(), texture->getContentSize()), false,
+         texture->getContentSize());
     return true;
 }
 
@@ -88,20 +78,28 @@ bool Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (texture == nullptr) {
         return false;
     }
-    frame->retain();
+    show(texture, frame, frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+    return true;
+}
+
+void Sprite::show(Texture* texture, SpriteFrame* frame, const Rect& rect, bool rotated,
+                  const Size& size) {
+    // Retain the new ones first: they may be the ones held now.
     texture->retain();
-    if (m_frame != nullptr) {
-        m_frame->release();
+    if (frame != nullptr) {
+        frame->retain();
     }
     if (m_texture != nullptr) {
         m_texture->release();
     }
-    m_frame = frame;
+    if (m_frame != nullptr) {
+        m_frame->release();
+    }
     m_texture = texture;
-    m_textureRect = frame->getRect();
-    m_rotated = frame->isRotated();
-    setContentSize(frame->getOriginalSize());
-    return true;
+    m_frame = frame;
+    m_textureRect = rect;
+    m_rotated = rotated;
+    setContentSize(size);
 }
 
 }  // namespace engine

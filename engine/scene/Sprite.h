@@ -46,6 +46,10 @@ private:
     bool initWithFile(const std::string& file);
     bool initWithSpriteFrameName(const std::string& frameName);
     bool initWithSpriteFrame(SpriteFrame* frame);
+    // Holds `texture` and `frame` (null for a whole picture) in place of the current ones and
+    // shows `rect` of the texture, stored turned when `rotated`, at `size`.
+    void show(Texture* texture, SpriteFrame* frame, const Rect& rect, bool rotated,
+              const Size& size);
 
     Texture* m_texture = nullptr;    // retained
     SpriteFrame* m_frame = nullptr;  // retained
