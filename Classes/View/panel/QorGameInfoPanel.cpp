@@ -62,8 +62,7 @@ bool QorGameInfoPanel::InitLayer() {
 
 void QorGameInfoPanel::addBtnListener(int index, const std::string& title,
                                       engine::ui::Widget::TouchCallback callback) {
-    m_pButton->setTitleText(title);
-    QorPanelButtons::bindButton(m_pButton, index, std::move(callback));
+    QorPanelButtons::bindTitledButton(m_pButton, index, title, std::move(callback));
 }
 
 void QorGameInfoPanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

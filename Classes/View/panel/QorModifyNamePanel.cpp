@@ -63,8 +63,7 @@ void QorModifyNamePanel::addBtnListener(int index, std::string title,
     if (index < 0 || index >= kButtonCount) {
         return;
     }
-    m_pButtons[index]->setTitleText(std::move(title));
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindTitledButton(m_pButtons[index], index, title, std::move(callback));
 }
 
 void QorModifyNamePanel::onTouchButton(engine::Ref* sender,

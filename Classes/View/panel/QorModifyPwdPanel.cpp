@@ -70,8 +70,7 @@ void QorModifyPwdPanel::addBtnListener(int index, std::string title,
     if (index < 0 || index >= kButtonCount) {
         return;
     }
-    m_pButtons[index]->setTitleText(std::move(title));
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindTitledButton(m_pButtons[index], index, title, std::move(callback));
 }
 
 void QorModifyPwdPanel::onTouchButton(engine::Ref* sender,

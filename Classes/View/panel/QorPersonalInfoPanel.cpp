@@ -91,8 +91,7 @@ void QorPersonalInfoPanel::addBtnListener(int index, const std::string& title,
     if (index < 0 || index >= BUTTON_COUNT || m_pButtons[index] == nullptr) {
         return;
     }
-    m_pButtons[index]->setTitleText(title);
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindTitledButton(m_pButtons[index], index, title, std::move(callback));
 }
 
 void QorPersonalInfoPanel::onTouchButton(engine::Ref* sender,

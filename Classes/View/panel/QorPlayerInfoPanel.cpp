@@ -81,8 +81,7 @@ void QorPlayerInfoPanel::addBtnListener(int index, const std::string& title,
     if (index < 0 || index >= BUTTON_COUNT || m_pButtons[index] == nullptr) {
         return;
     }
-    m_pButtons[index]->setTitleText(title);
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindTitledButton(m_pButtons[index], index, title, std::move(callback));
 }
 
 void QorPlayerInfoPanel::onTouchButton(engine::Ref* sender,

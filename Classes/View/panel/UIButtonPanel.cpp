@@ -91,8 +91,7 @@ void UIButtonPanel::addBtnListener(int index, const std::string& title,
     if (button == nullptr) {
         return;
     }
-    button->setTitleText(title);
-    QorPanelButtons::bindButton(button, index, std::move(callback));
+    QorPanelButtons::bindTitledButton(button, index, title, std::move(callback));
 }
 
 void UIButtonPanel::setTurnFlag(int side) {
