@@ -18,6 +18,7 @@
 #include "Classes/Controller/QorOnlineMatchInfoPanelController.h"
 #include "Classes/Controller/QorOnlineMenuMenuPanelController.h"
 #include "Classes/Controller/QorOnlineResultPanelController.h"
+#include "Classes/Controller/QorRootLayer.h"
 #include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/Data/QorPreLoadingWord.h"
 #include "Classes/Data/QorTimeUtil.h"
@@ -129,9 +130,7 @@ QorOnlineGameLayerController* QorOnlineGameLayerController::create() {
 QorOnlineGameLayerController::QorOnlineGameLayerController() = default;
 
 QorOnlineGameLayerController::~QorOnlineGameLayerController() {
-    if (m_pGameLayer != nullptr) {
-        m_pGameLayer->release();
-    }
+    QorRootLayer::release(m_pGameLayer);
 }
 
 engine::Layer* QorOnlineGameLayerController::getLayer() {
@@ -146,12 +145,7 @@ engine::Layer* QorOnlineGameLayerController::getLayer() {
 }
 
 void QorOnlineGameLayerController::createLayer() {
-    if (m_pGameLayer == nullptr) {
-        m_pGameLayer = QorOnlineGameLayer::create();
-        if (m_pGameLayer != nullptr) {
-            m_pGameLayer->retain();
-        }
-    }
+    QorRootLayer::make(m_pGameLayer);
 }
 
 void QorOnlineGameLayerController::destroyLayer() {

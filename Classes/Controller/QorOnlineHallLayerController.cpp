@@ -23,6 +23,7 @@
 #include "Classes/Controller/QorOnlineRoomPanelController.h"
 #include "Classes/Controller/QorPersonalInfoPanelController.h"
 #include "Classes/Controller/QorPlayerInfoPanelController.h"
+#include "Classes/Controller/QorRootLayer.h"
 #include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/View/layer/QorOnlineHallLayer.h"
@@ -114,9 +115,7 @@ QorOnlineHallLayerController* QorOnlineHallLayerController::create() {
 }
 
 QorOnlineHallLayerController::~QorOnlineHallLayerController() {
-    if (m_pHallLayer != nullptr) {
-        m_pHallLayer->release();
-    }
+    QorRootLayer::release(m_pHallLayer);
 }
 
 engine::Layer* QorOnlineHallLayerController::getLayer() {
@@ -141,12 +140,7 @@ engine::Layer* QorOnlineHallLayerController::getLayer() {
 }
 
 void QorOnlineHallLayerController::createLayer() {
-    if (m_pHallLayer == nullptr) {
-        m_pHallLayer = QorOnlineHallLayer::create();
-        if (m_pHallLayer != nullptr) {
-            m_pHallLayer->retain();
-        }
-    }
+    QorRootLayer::make(m_pHallLayer);
 }
 
 void QorOnlineHallLayerController::addEventListener() {

@@ -6,6 +6,7 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Controller/QorButtonPanelController.h"
 #include "Classes/Controller/QorResultPanelController.h"
+#include "Classes/Controller/QorRootLayer.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/Data/QorLocalDataIO.h"
 #include "Classes/Data/QorMusicUtil.h"
@@ -38,9 +39,7 @@ QorStandAloneLayerController::QorStandAloneLayerController() {
 }
 
 QorStandAloneLayerController::~QorStandAloneLayerController() {
-    if (m_pRootLayer != nullptr) {
-        m_pRootLayer->release();
-    }
+    QorRootLayer::release(m_pRootLayer);
 }
 
 engine::Layer* QorStandAloneLayerController::getLayer() {
@@ -56,12 +55,7 @@ engine::Layer* QorStandAloneLayerController::getLayer() {
 }
 
 void QorStandAloneLayerController::createLayer() {
-    if (m_pRootLayer == nullptr) {
-        m_pRootLayer = HumanComputerLayer::create();
-        if (m_pRootLayer != nullptr) {
-            m_pRootLayer->retain();
-        }
-    }
+    QorRootLayer::make(m_pRootLayer);
 }
 
 void QorStandAloneLayerController::destroyLayer() {
