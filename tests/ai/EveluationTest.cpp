@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct LineCase {
     int index;
     const char* record;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnalysisLineTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -85,6 +91,10 @@ struct EveluateCase {
     bool whiteToMove;
     int score;
 };
+
+void PrintTo(const EveluateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Boards of 15 lines unless said; rows from the top.
 const char* const kEmpty = "";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/ai/SamplePositions.h"
@@ -17,6 +18,11 @@ struct SignatureCase {
     int y;
     int value;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SignatureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const unsigned int kSeed = 20240611u;
 

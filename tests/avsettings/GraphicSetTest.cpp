@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ struct OpeningCase {
     std::vector<std::string> shown;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GraphicOpeningTest : public GraphicSetTest,
                            public ::testing::WithParamInterface<OpeningCase> {};
 
@@ -112,6 +118,10 @@ struct CycleCase {
     std::vector<std::string> captions;  // after each press
     std::vector<intptr_t> values;       // posted with each press
 };
+
+void PrintTo(const CycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GraphicCycleTest : public GraphicSetTest, public ::testing::WithParamInterface<CycleCase> {};
 

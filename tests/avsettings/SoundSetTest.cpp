@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ struct OpeningCase {
     const char* buttonSoundCaption;
     bool usable;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SoundOpeningTest : public SoundSetTest, public ::testing::WithParamInterface<OpeningCase> {};
 
@@ -151,6 +157,10 @@ struct CancelCase {
     int buttonSound;
     std::vector<const char*> presses;
 };
+
+void PrintTo(const CancelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SoundCancelTest : public SoundSetTest, public ::testing::WithParamInterface<CancelCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,11 @@ struct BadRecordCase {
     const char* what;
     const char* element;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadRecordCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BadRecordTest : public ChessManualTest,
                       public ::testing::WithParamInterface<BadRecordCase> {};

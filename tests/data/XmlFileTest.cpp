@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <ostream>
 
 #include <csignal>
 #include <filesystem>
@@ -112,6 +113,11 @@ struct UnusableFile {
     const char* what;
     std::string content;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const UnusableFile& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class UnusableFileTest : public XmlFileTest, public ::testing::WithParamInterface<UnusableFile> {};
 

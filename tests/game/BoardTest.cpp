@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "Classes/Game/QorGameDefine.h"
@@ -37,6 +38,11 @@ struct SizeCase {
     emGridNumType lines;
     float stoneScale;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.lines << " lines";
+}
 
 class BoardSizeTest : public BoardFixture, public ::testing::WithParamInterface<SizeCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "GameFixture.h"
@@ -114,6 +115,11 @@ struct HoldBackCase {
     double searchStart;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const HoldBackCase& c, std::ostream* os) {
+    *os << "search from " << c.searchStart << " s";
+}
+
 class HoldBackTest : public GameTest, public ::testing::WithParamInterface<HoldBackCase> {};
 
 TEST_P(HoldBackTest, TheComputerMoveIsShownAtTheFirstPollFromTwelveSeconds) {
@@ -185,6 +191,10 @@ struct FiveCase {
     int dy;
     int resultCode;
 };
+
+void PrintTo(const FiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FiveInARowTest : public GameTest, public ::testing::WithParamInterface<FiveCase> {};
 
@@ -295,6 +305,10 @@ struct EndCase {
     int resultCode;
     size_t stonesTakenBack;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TakeBackAfterTheEndTest : public GameTest, public ::testing::WithParamInterface<EndCase> {};
 

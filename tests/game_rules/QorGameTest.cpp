@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -58,6 +59,11 @@ struct FiveCase {
     int count;
     int result;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FiveTest : public QorGameTest, public ::testing::WithParamInterface<FiveCase> {};
 

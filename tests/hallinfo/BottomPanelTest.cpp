@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct LinesCase {
     int win, lose, draw, score, status;
     std::vector<std::string> shown;  // lines 1 to 4; line 5 is the score's rank title
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BottomLinesTest : public BottomPanelTest, public ::testing::WithParamInterface<LinesCase> {};
 
@@ -198,6 +204,10 @@ struct WindowCase {
     float width, height;
     float scale;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BottomPlacementTest : public BottomPanelTest,
                             public ::testing::WithParamInterface<WindowCase> {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct RecordCase {
     int userId, score, win, lose, draw, breaks, status;
     std::vector<std::string> shown;  // lines 1 and 3 to 7; 2 is the nickname, 8 the rank title
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PersonalLinesTest : public PersonalInfoPanelTest,
                           public ::testing::WithParamInterface<RecordCase> {};

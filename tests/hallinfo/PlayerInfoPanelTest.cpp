@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct EmailCase {
     std::string shown;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EmailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AccountEmailTest : public PlayerInfoPanelTest,
                          public ::testing::WithParamInterface<EmailCase> {};
 
@@ -81,6 +87,10 @@ struct DateCase {
     int lastLogin;
     std::vector<std::string> shown;  // lines 3 and 4
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AccountDateTest : public PlayerInfoPanelTest,
                         public ::testing::WithParamInterface<DateCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,11 @@ struct RateCase {
     int win, lose, draw, breaks;
     int winning, breaking;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UserInfoRatesTest : public ::testing::TestWithParam<RateCase> {};
 

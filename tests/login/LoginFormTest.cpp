@@ -201,6 +201,10 @@ struct LateCase {
     std::vector<bool> red;
 };
 
+void PrintTo(const LateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LoginLateReplyTest : public LoginFormTest, public ::testing::WithParamInterface<LateCase> {};
 
 // No answer within 3 s: the notice, the overlay goes; the answer that comes later still counts.

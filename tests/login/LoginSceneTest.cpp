@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,11 @@ struct ExitCase {
     const char* event;
     emGameSceneType scene;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoginSceneExitTest : public LoginSceneTest, public ::testing::WithParamInterface<ExitCase> {};
 

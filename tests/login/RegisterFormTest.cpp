@@ -116,6 +116,10 @@ struct ReplyCase {
     bool backToLogin;
 };
 
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RegisterReplyTest : public RegisterFormTest,
                           public ::testing::WithParamInterface<ReplyCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,11 @@ struct OnlineCase {
     emGameSceneType scene;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OnlineCase& c, std::ostream* os) {
+    *os << (c.storedAutoLogin ? "automatic login" : "no automatic login");
+}
+
 class MainMenuOnlineTest : public MainMenuTest, public ::testing::WithParamInterface<OnlineCase> {};
 
 // The online button reads the account group from the file again, so what was stored there
@@ -200,6 +206,10 @@ struct KeyCase {
     int exits;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << "key " << c.code;
+}
+
 class MainMenuKeyTest : public MainMenuTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(MainMenuKeyTest, OnlyTheBackKeysCallTheHostsExit) {
@@ -242,6 +252,10 @@ struct BrokenCase {
     std::vector<std::string> searchPaths;
     std::vector<std::string> logLines;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrokenMainMenuTest : public MainMenuTest, public ::testing::WithParamInterface<BrokenCase> {};
 

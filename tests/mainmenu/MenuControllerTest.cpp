@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,11 @@ struct AnswerCase {
     const char* event;
     void* userData;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << "button " << c.button;
+}
 
 class MenuAnswerTest : public MenuControllerTest,
                        public ::testing::WithParamInterface<AnswerCase> {};
@@ -226,6 +232,10 @@ struct SlideCase {
     int menuButton;  // 0: the menu itself, else the menu button that opens the pop-up
     engine::Vec2 offset;
 };
+
+void PrintTo(const SlideCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PopupSlideTest : public MenuControllerTest,
                        public ::testing::WithParamInterface<std::tuple<SlideCase, bool>> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,11 @@ struct RaiseCase {
     engine::Size window;
     float raise;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RaiseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChatRaiseTest : public ChatPanelTest, public ::testing::WithParamInterface<RaiseCase> {
 protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ struct RecordCase {
     const char* winning;
     const char* breaking;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MatchRecordTest : public MatchInfoPanelTest,
                         public ::testing::WithParamInterface<RecordCase> {};

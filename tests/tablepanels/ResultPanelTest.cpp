@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct ScoreCase {
     const char* changeText;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ResultScoreTest : public ResultPanelTest, public ::testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(ResultScoreTest, ScoreAndChangeReadAsSignedDecimals) {
@@ -80,6 +86,10 @@ struct NickCase {
     std::string nick;
     std::string shown;
 };
+
+void PrintTo(const NickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ResultNickTest : public ResultPanelTest, public ::testing::WithParamInterface<NickCase> {};
 
