@@ -98,30 +98,23 @@ void CPtrQueue::PushTail(void* pValue) {
 // clang-format on
 
 void* CPtrQueue::PopHead() {
-    if (IsEmpty()) {
-        return nullptr;
-    }
-    void* pValue = *m_ppHead;
-    *m_ppHead = nullptr;
-    if (m_ppHead != m_ppTail) {
-        void** ppNext = GetNextPos(m_ppHead);
-        ULM_ASSERT(ppNext != 0);
-        m_ppHead = ppNext;
-    }
-    --m_nCount;
-    return pValue;
+    return PopEnd(m_ppHead, &CPtrQueue::GetNextPos);
 }
 
 void* CPtrQueue::PopTail() {
+    return PopEnd(m_ppTail, &CPtrQueue::GetPrevPos);
+}
+
+void* CPtrQueue::PopEnd(void**& ppEnd, StepFn stepInward) {
     if (IsEmpty()) {
         return nullptr;
     }
-    void* pValue = *m_ppTail;
-    *m_ppTail = nullptr;
+    void* pValue = *ppEnd;
+    *ppEnd = nullptr;
     if (m_ppHead != m_ppTail) {
-        void** ppPrev = GetPrevPos(m_ppTail);
-        ULM_ASSERT(ppPrev != 0);
-        m_ppTail = ppPrev;
+        void** ppInner = (this->*stepInward)(ppEnd);
+        ULM_ASSERT(ppInner != 0);
+        ppEnd = ppInner;
     }
     --m_nCount;
     return pValue;

@@ -42,7 +42,13 @@ public:
     void** GetTailPos() const { return m_ppTail; }
 
 private:
+    // GetNextPos or GetPrevPos.
+    typedef void** (CPtrQueue::*StepFn)(void** ppPos) const;
+
     bool PlaceFirst(void* pValue);
+    // Takes the value at the end slot ppEnd (m_ppHead or m_ppTail) and moves that end one slot
+    // inwards with stepInward; null when empty.
+    void* PopEnd(void**& ppEnd, StepFn stepInward);
     void Grow();
     bool IsInRing(void** ppPos) const;
 
