@@ -2,6 +2,7 @@
 
 #include "Classes/App/QorSceneController.h"
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorControllerSlot.h"
 #include "Classes/Controller/QorLoginPanelController.h"
 #include "Classes/Controller/QorRegisterPanelController.h"
 #include "Classes/Data/QorDeviceInfo.h"
@@ -17,17 +18,6 @@ namespace {
 
 engine::EventDispatcher& dispatcher() {
     return engine::Director::instance().getEventDispatcher();
-}
-
-// Ends a form's controller. It is let go once the frame is over, not at once: the form's own
-// handler may be the one asking, and a pending time-out keeps its own hold on it.
-template <class Controller>
-void dropController(Controller*& controller) {
-    if (controller != nullptr) {
-        controller->destroy();
-        controller->autorelease();
-        controller = nullptr;
-    }
 }
 
 }  // namespace
@@ -70,7 +60,7 @@ void QorLoginLayerlController::createLoginPanel() {
 }
 
 void QorLoginLayerlController::destroyLoginPanel() {
-    dropController(m_pLoginPanelController);
+    QorControllerSlot::drop(m_pLoginPanelController);
 }
 
 void QorLoginLayerlController::createRegisterPanel() {
@@ -80,7 +70,7 @@ void QorLoginLayerlController::createRegisterPanel() {
 }
 
 void QorLoginLayerlController::destroyRegisterPanel() {
-    dropController(m_pRegisterPanelController);
+    QorControllerSlot::drop(m_pRegisterPanelController);
 }
 
 void QorLoginLayerlController::addEventListener() {

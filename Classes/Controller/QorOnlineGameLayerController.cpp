@@ -9,6 +9,7 @@
 #include "Classes/Component/Http/QorResultInfo.h"
 #include "Classes/Component/Socket/QorNetEventDefine.h"
 #include "Classes/Component/Socket/RuvMsgController.h"
+#include "Classes/Controller/QorControllerSlot.h"
 #include "Classes/Controller/QorDeskMatchPanelController.h"
 #include "Classes/Controller/QorFunctionSetController.h"
 #include "Classes/Controller/QorGameOppoInfoPanelController.h"
@@ -104,17 +105,6 @@ std::string resultTitle(int result) {
     }
 }
 
-// Closes a panel controller and lets it go. It is released through the pool, because the
-// press that closes it may still be inside that controller's own handler.
-template <class T>
-void dropPanel(T*& controller) {
-    if (controller != nullptr) {
-        controller->destroy();
-        controller->autorelease();
-        controller = nullptr;
-    }
-}
-
 // Seconds from now until a deadline, never below zero.
 long secondsUntil(long deadline) {
     const long left = deadline - QorTimeUtil::getNowSc();
@@ -155,7 +145,7 @@ void QorOnlineGameLayerController::destroyLayer() {
     destroyChatPanel();
     destroyOnlineMenuMenuPanel();
     destroyResultPanel();
-    dropPanel(m_pOnlineMatchInfoPanelController);
+    QorControllerSlot::drop(m_pOnlineMatchInfoPanelController);
     destroyFunctionSetPanel();
     // The return to the hall must not outlive the table.
     engine::Director::instance().getScheduler().unschedule(
@@ -220,7 +210,7 @@ void QorOnlineGameLayerController::createDeskMatchPanel() {
 }
 
 void QorOnlineGameLayerController::destroyDeskMatchPanel() {
-    dropPanel(m_pDeskMatchPanelController);
+    QorControllerSlot::drop(m_pDeskMatchPanelController);
 }
 
 void QorOnlineGameLayerController::createGamePlayerInfoPanel() {
@@ -232,7 +222,7 @@ void QorOnlineGameLayerController::createGamePlayerInfoPanel() {
 }
 
 void QorOnlineGameLayerController::destroyGamePlayerInfoPanel() {
-    dropPanel(m_pGamePlayerInfoPanelController);
+    QorControllerSlot::drop(m_pGamePlayerInfoPanelController);
 }
 
 void QorOnlineGameLayerController::createGameOppoInfoPanel() {
@@ -243,7 +233,7 @@ void QorOnlineGameLayerController::createGameOppoInfoPanel() {
 }
 
 void QorOnlineGameLayerController::destroyGameOppoInfoPanel() {
-    dropPanel(m_pGameOppoInfoPanelController);
+    QorControllerSlot::drop(m_pGameOppoInfoPanelController);
 }
 
 void QorOnlineGameLayerController::createChatPanel() {
@@ -253,7 +243,7 @@ void QorOnlineGameLayerController::createChatPanel() {
 }
 
 void QorOnlineGameLayerController::destroyChatPanel() {
-    dropPanel(m_pOnlineChatPanelController);
+    QorControllerSlot::drop(m_pOnlineChatPanelController);
 }
 
 void QorOnlineGameLayerController::createOnlineMenuMenuPanel() {
@@ -263,11 +253,11 @@ void QorOnlineGameLayerController::createOnlineMenuMenuPanel() {
 }
 
 void QorOnlineGameLayerController::destroyOnlineMenuMenuPanel() {
-    dropPanel(m_pOnlineMenuMenuPanelController);
+    QorControllerSlot::drop(m_pOnlineMenuMenuPanelController);
 }
 
 void QorOnlineGameLayerController::destroyResultPanel() {
-    dropPanel(m_pOnlineResultPanelController);
+    QorControllerSlot::drop(m_pOnlineResultPanelController);
 }
 
 void QorOnlineGameLayerController::createFunctionSetPanel() {
@@ -277,7 +267,7 @@ void QorOnlineGameLayerController::createFunctionSetPanel() {
 }
 
 void QorOnlineGameLayerController::destroyFunctionSetPanel() {
-    dropPanel(m_pFunctionSetController);
+    QorControllerSlot::drop(m_pFunctionSetController);
 }
 
 void QorOnlineGameLayerController::checkAllReady() {
@@ -603,7 +593,7 @@ void QorOnlineGameLayerController::onSelectChatText(engine::EventCustom* event) 
 }
 
 void QorOnlineGameLayerController::showMatchInfo(int who) {
-    dropPanel(m_pOnlineMatchInfoPanelController);
+    QorControllerSlot::drop(m_pOnlineMatchInfoPanelController);
     m_pOnlineMatchInfoPanelController = QorOnlineMatchInfoPanelController::create(who);
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/Component/Http/RuvHttpCommandLogin.h"
 #include "Classes/Component/Socket/QorNetEventDefine.h"
 #include "Classes/Component/Socket/RuvMsgController.h"
+#include "Classes/Controller/QorControllerSlot.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/Controller/QorModifyNamePanelController.h"
 #include "Classes/Controller/QorModifyPwdPanelController.h"
@@ -61,17 +62,6 @@ template <class T, class Make>
 void openPanel(T*& controller, Make make) {
     if (controller == nullptr) {
         controller = make();
-    }
-}
-
-// Removes a shown panel and gives up the hall's reference. The controller may be the one
-// whose event is being handled, so it is freed only when the frame is over.
-template <class T>
-void closePanel(T*& controller) {
-    if (controller != nullptr) {
-        controller->destroy();
-        controller->autorelease();
-        controller = nullptr;
     }
 }
 
@@ -407,7 +397,7 @@ void QorOnlineHallLayerController::createRoomPanel() {
 }
 
 void QorOnlineHallLayerController::destroyRoomPanel() {
-    closePanel(m_pRoomPanelController);
+    QorControllerSlot::drop(m_pRoomPanelController);
 }
 
 void QorOnlineHallLayerController::createBottomPanel() {
@@ -415,7 +405,7 @@ void QorOnlineHallLayerController::createBottomPanel() {
 }
 
 void QorOnlineHallLayerController::destroyBottomPanel() {
-    closePanel(m_pBottomPanelController);
+    QorControllerSlot::drop(m_pBottomPanelController);
 }
 
 void QorOnlineHallLayerController::createPlayerInfoPanel() {
@@ -423,7 +413,7 @@ void QorOnlineHallLayerController::createPlayerInfoPanel() {
 }
 
 void QorOnlineHallLayerController::destroyPlayerInfoPanel() {
-    closePanel(m_pPlayerInfoPanelController);
+    QorControllerSlot::drop(m_pPlayerInfoPanelController);
 }
 
 void QorOnlineHallLayerController::createModifyPwdPanel() {
@@ -431,7 +421,7 @@ void QorOnlineHallLayerController::createModifyPwdPanel() {
 }
 
 void QorOnlineHallLayerController::destroyModifyPwdPanel() {
-    closePanel(m_pModifyPwdPanelController);
+    QorControllerSlot::drop(m_pModifyPwdPanelController);
 }
 
 void QorOnlineHallLayerController::createPersionalInfoPanel() {
@@ -441,7 +431,7 @@ void QorOnlineHallLayerController::createPersionalInfoPanel() {
 }
 
 void QorOnlineHallLayerController::destroyPersionalInfoPanel() {
-    closePanel(m_pPersonalInfoPanelController);
+    QorControllerSlot::drop(m_pPersonalInfoPanelController);
 }
 
 void QorOnlineHallLayerController::createModifyNamePanel() {
@@ -449,7 +439,7 @@ void QorOnlineHallLayerController::createModifyNamePanel() {
 }
 
 void QorOnlineHallLayerController::destroyModifyNamePanel() {
-    closePanel(m_pModifyNamePanelController);
+    QorControllerSlot::drop(m_pModifyNamePanelController);
 }
 
 void QorOnlineHallLayerController::createHelpPanel(const std::string& text) {
@@ -458,7 +448,7 @@ void QorOnlineHallLayerController::createHelpPanel(const std::string& text) {
 }
 
 void QorOnlineHallLayerController::destroyHelpPanel() {
-    closePanel(m_pHelpPanelController);
+    QorControllerSlot::drop(m_pHelpPanelController);
 }
 
 void QorOnlineHallLayerController::createRankPanel(int kind) {
@@ -467,7 +457,7 @@ void QorOnlineHallLayerController::createRankPanel(int kind) {
 }
 
 void QorOnlineHallLayerController::destroyRankPanel() {
-    closePanel(m_pRankPanelController);
+    QorControllerSlot::drop(m_pRankPanelController);
 }
 
 void QorOnlineHallLayerController::createRankMiddlePanel() {
@@ -478,5 +468,5 @@ void QorOnlineHallLayerController::createRankMiddlePanel() {
 }
 
 void QorOnlineHallLayerController::destroyRankMiddlePanel() {
-    closePanel(m_pRankMiddleController);
+    QorControllerSlot::drop(m_pRankMiddleController);
 }
