@@ -27,6 +27,11 @@
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/SceneHelpers.h"
 
+// The warnings the login and the register form both give for a name or a password of the
+// wrong width.
+const char* const kNameWidth = "用户名必须在4～16个字符之间";
+const char* const kPasswordWidth = "密码必须在6-16个字符之间";
+
 // The whole game started headless on its shipped assets, the account-server double on loopback
 // as its account server, and helpers to reach the login scene, its forms, their fields and
 // buttons, the toasts and the overlay.

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const kNameWidth = "用户名必须在4～16个字符之间";
-const char* const kPasswordWidth = "密码必须在6-16个字符之间";
 const char* const kNameBad = "用户名不合法";
 const char* const kRefused = "用户名或者密码错误";
 const char* const kNoNetwork = "请检查网络后重试";

@@ -8,8 +8,6 @@
 namespace {
 
 const char* const kMismatch = "两次密码不相同";
-const char* const kNameWidth = "用户名必须在4～16个字符之间";
-const char* const kPasswordWidth = "密码必须在6-16个字符之间";
 const char* const kPasswordChars = "密码只能包含字母和数字";
 const char* const kEmailBad = "邮箱不合法";
 const char* const kNameBad = "用户名不能含有非法字符";
