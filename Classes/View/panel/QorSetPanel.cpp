@@ -20,8 +20,14 @@ const int kRowCount = 2;
 const int kTableSize = 100;
 const engine::Vec2 kValueCentre(110, 28);
 
-engine::Label* createCaption(const std::string& text) {
-    return engine::Label::createWithTTF(text, QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
+// Adds a caption of `text` centred on its row's place. The place is a text widget that the sound
+// page writes into, so even empty it is a line high around the row; its centre, not its origin,
+// is on the row.
+void addCaption(engine::Node* place, const std::string& text) {
+    engine::Label* caption =
+        engine::Label::createWithTTF(text, QorPanelButtons::FONT, QorPanelButtons::FONT_SIZE);
+    caption->setPosition(place->getAnchorPointInPoints());
+    place->addChild(caption);
 }
 
 }  // namespace
@@ -54,10 +60,10 @@ bool QorSetPanel::InitLayer() {
         return false;
     }
 
-    stepCaption->addChild(createCaption("落子步数:"));
+    addCaption(stepCaption, "落子步数:");
     // The layout's root is the container's parent.
     levelCaption->setPosition(m_pContainer->getParent()->getPosition() + engine::Vec2(193, 247));
-    levelCaption->addChild(createCaption("电脑提示:"));
+    addCaption(levelCaption, "电脑提示:");
     QorPanelButtons::addPageTitle(title, "游戏设置");
     return true;
 }
