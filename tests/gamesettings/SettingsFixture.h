@@ -7,22 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/QorLoadingUIResource.h"
-#include "Classes/App/QorWindowUtil.h"
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Data/QorGlobalDefine.h"
-#include "engine/base/FileUtils.h"
-#include "engine/event/EventDispatcher.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/EventRecorder.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetFinder.h"
+#include "tests/support/SceneHelpers.h"
 
 // A headless engine on the game's real assets with a running scene whose root layer carries the
 // five z-order layers, as a scene controller sets it up. Panel animation is off unless a test
@@ -30,15 +24,10 @@
 class SettingsFixture : public ::testing::Test {
 protected:
     SettingsFixture() : m_app(std::make_unique<engine::testing::HeadlessApp>()) {
-        engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
-        QorWindowUtil::DoInit();
-        QorLoadingUIResource::LoadUIResource();
+        qor::testing::useGameAssets();
+        qor::testing::startUpTo(qor::testing::StartUp::Frames);
         QorGlobalDefine::shared()->setAllowRunAction(false);
-        engine::Scene* scene = engine::Scene::create();
-        m_pRoot = engine::Layer::create();
-        QorZorderLayerManager::getInstance()->resetZorderLayers(m_pRoot);
-        scene->addChild(m_pRoot);
-        engine::Director::instance().runWithScene(scene);
+        m_pRoot = qor::testing::runSceneWithZorderLayers();
         app().advanceFrames(1);
     }
 
@@ -49,11 +38,9 @@ protected:
     static QorGlobalDefine* settings() { return QorGlobalDefine::shared(); }
     static void* data(intptr_t value) { return reinterpret_cast<void*>(value); }
     static void post(const std::string& name, void* userData = nullptr) {
-        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(name, userData);
+        qor::testing::post(name, userData);
     }
-    static size_t listeners(const std::string& name) {
-        return engine::Director::instance().getEventDispatcher().countCustomEventListeners(name);
-    }
+    static size_t listeners(const std::string& name) { return qor::testing::listeners(name); }
 
     // The button named `name` in `panel`'s layout.
     static engine::ui::Button* button(const engine::Node* panel, const std::string& name) {
@@ -63,13 +50,7 @@ protected:
     // The panels of class `Panel` on the pop-up layer, oldest first.
     template <class Panel>
     static std::vector<Panel*> popups() {
-        std::vector<Panel*> found;
-        for (engine::Node* child : popupLayer()->getChildren()) {
-            if (auto* panel = dynamic_cast<Panel*>(child)) {
-                found.push_back(panel);
-            }
-        }
-        return found;
+        return qor::testing::childrenOf<Panel>(popupLayer());
     }
     // The label that code put on `button` (not its own title); null when there is none.
     static engine::Label* codeLabel(const engine::ui::Button* button) {
@@ -92,11 +73,7 @@ protected:
     }
     // How many button clicks were played since the last call.
     static size_t takeClicks() {
-        size_t clicks = 0;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().getRecord()) {
-            clicks += call.kind == engine::AudioCall::Kind::Play &&
-                      call.path.rfind("sound/click_btn", 0) == 0;
-        }
+        const size_t clicks = qor::testing::buttonClicks();
         engine::AudioEngine::instance().clearRecord();
         return clicks;
     }

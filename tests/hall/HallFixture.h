@@ -13,10 +13,10 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Button.h"
 #include "tests/mainmenu/ScreenFixture.h"
+#include "tests/support/SceneHelpers.h"
 
 inline void* intData(intptr_t value) {
     return reinterpret_cast<void*>(value);
@@ -59,9 +59,7 @@ protected:
     }
     // Every text on the top layer (toasts and dialogs).
     static std::vector<std::string> topTexts() {
-        std::vector<std::string> texts;
-        collectLabels(QorZorderLayerManager::getInstance()->m_pZorderLayer5, &texts);
-        return texts;
+        return qor::testing::labelTexts(QorZorderLayerManager::getInstance()->m_pZorderLayer5);
     }
     static bool topShows(const std::string& text) {
         for (const std::string& shownText : topTexts()) {
@@ -83,18 +81,5 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
-    }
-
-private:
-    static void collectLabels(engine::Node* node, std::vector<std::string>* texts) {
-        if (node == nullptr) {
-            return;
-        }
-        if (auto* label = dynamic_cast<engine::Label*>(node)) {
-            texts->push_back(label->getString());
-        }
-        for (engine::Node* child : node->getChildren()) {
-            collectLabels(child, texts);
-        }
     }
 };
