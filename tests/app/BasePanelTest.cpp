@@ -102,15 +102,24 @@ protected:
     int m_touchesBelow = 0;
 };
 
-class PanelGeometryTest : public BasePanelTest, public ::testing::WithParamInterface<engine::Size> {
+struct GeometryCase {
+    engine::Size window;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+    *os << c.window.width << "x" << c.window.height;
+}
+
+class PanelGeometryTest : public BasePanelTest, public ::testing::WithParamInterface<GeometryCase> {
 protected:
-    PanelGeometryTest() : BasePanelTest(GetParam()) {}
+    PanelGeometryTest() : BasePanelTest(GetParam().window) {}
 };
 
 TEST_P(PanelGeometryTest, ThePageIsCentredAndTheDimLayerCoversTheWindowExactly) {
     QorGlobalDefine::shared()->setAllowRunAction(false);
     TestPanel* panel = showPanel(RUNDIRECTION_RIGHT);
-    const engine::Size window = GetParam();
+    const engine::Size window = GetParam().window;
     const float scale = QorWindowUtil::button_scale;
 
     EXPECT_FLOAT_EQ(panel->getScale(), scale);
@@ -131,13 +140,19 @@ TEST_P(PanelGeometryTest, ThePageIsCentredAndTheDimLayerCoversTheWindowExactly) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PanelGeometryTest,
-                         ::testing::Values(engine::Size(720, 1280), engine::Size(640, 960),
-                                           engine::Size(1280, 800)));
+                         ::testing::Values(GeometryCase{engine::Size(720, 1280)},
+                                           GeometryCase{engine::Size(640, 960)},
+                                           GeometryCase{engine::Size(1280, 800)}));
 
 struct SlideCase {
     int direction;
     engine::Vec2 start;  // where the frame starts, relative to its place
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SlideCase& c, std::ostream* os) {
+    *os << "direction " << c.direction;
+}
 
 class PanelSlideTest : public BasePanelTest, public ::testing::WithParamInterface<SlideCase> {};
 

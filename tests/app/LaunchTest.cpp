@@ -186,7 +186,7 @@ TEST_F(LaunchTest, TheWholeGameStartsOnTheShippedAssetsWithoutErrors) {
               QorMainMenuLayerController::getInstance()->getMainMenuLayer());
 
     // No font file is shipped: the engine draws the game's text font with the installed one
-    // and says so for every label in it. The game scene notes where its root layer is made.
+    // and says so once for that font. The game scene notes where its root layer is made.
     const std::vector<std::string> expected = {
         "D/main: engineApplicationInit", "XML 文件地址 ", "analytics start channel=ch-1",
         "Label: no font file 'fonts/Marker Felt.ttf'", "Debug info: "};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ struct ReplyCase {
     const char* title;
     intptr_t answer;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << "type " << c.type << " " << c.buttonName;
+}
 
 class TipReplyTest : public TipPanelTest, public ::testing::WithParamInterface<ReplyCase> {};
 

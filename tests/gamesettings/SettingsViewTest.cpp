@@ -62,6 +62,18 @@ TEST_F(SetPanelViewTest, LabelsItsRowsAndButtonsFromTheValuesItIsGiven) {
     EXPECT_EQ(childLabel(title)->getFontSize(), 50);
 }
 
+// Each row's caption stands level with the row's value button, not half a line below it.
+TEST_F(SetPanelViewTest, CaptionsStandLevelWithTheirRowButtons) {
+    engine::Node* box = container();
+    const char* const rows[][2] = {{"Label_1", "Button_1"}, {"Label_2", "Button_2"}};
+    for (const auto& row : rows) {
+        const engine::Rect caption =
+            childLabel(box->getChildByName(row[0]))->getBoundingBoxInWorld();
+        const engine::Rect value = button(panel, row[1])->getBoundingBoxInWorld();
+        EXPECT_NEAR(caption.getMidY(), value.getMidY(), 3.0f) << row[0];
+    }
+}
+
 TEST_F(SetPanelViewTest, RowTextsFollowTheirTables) {
     struct Case {
         int row;

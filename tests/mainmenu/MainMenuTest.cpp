@@ -107,6 +107,11 @@ struct PressCase {
     emGameSceneType scene;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << "button " << c.button;
+}
+
 class MainMenuPressTest : public MainMenuTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(MainMenuPressTest, ClicksOnTouchDownAndGoesOnOnlyOnTouchUp) {

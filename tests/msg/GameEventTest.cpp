@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,11 @@ struct ResultCase {
     // Wins, losses and draws of the player, then of the opponent.
     int counters[6];
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << "colour " << c.myColor << " winner " << c.winner;
+}
 
 class ResultCases : public GameEventTest, public ::testing::WithParamInterface<ResultCase> {};
 

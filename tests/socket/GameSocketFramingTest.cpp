@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,11 @@ struct ChunkingCase {
     const char* name;
     size_t step;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ChunkingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GameSocketChunking : public ::testing::TestWithParam<ChunkingCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +53,11 @@ struct WindowCase {
     float scale;
     float x;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.window.width << "x" << c.window.height;
+}
 
 class BarOnWindowTest : public ButtonBarTest, public ::testing::WithParamInterface<WindowCase> {
 protected:
