@@ -286,7 +286,6 @@ void EditBox::onSizeChanged() {
 }
 
 bool EditBox::onTouchBegan(Touch* touch, Event* event) {
-    KeepAlive keep(this);
     bool claimed = Widget::onTouchBegan(touch, event);
     if (!claimed && isEditing()) {
         endEditing();

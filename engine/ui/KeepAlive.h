@@ -5,8 +5,8 @@
 namespace engine {
 namespace ui {
 
-// Holds one reference for the length of a scope, so a widget outlives its own handlers even
-// when they remove it (or its panel) from the scene.
+// Holds one reference for the length of a scope, so a widget outlives the notices it sends
+// outside a touch handler (typed text, focus changes) even when they remove it from the scene.
 class KeepAlive {
 public:
     explicit KeepAlive(Ref* object) : m_object(object) { m_object->retain(); }

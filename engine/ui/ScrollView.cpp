@@ -5,7 +5,6 @@
 
 #include "engine/base/Create.h"
 #include "engine/event/Touch.h"
-#include "engine/ui/KeepAlive.h"
 
 namespace engine {
 namespace ui {
@@ -144,7 +143,6 @@ void ScrollView::onSizeChanged() {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
-    KeepAlive keep(this);
     if (!Layout::onTouchBegan(touch, event)) {
         return false;
     }
@@ -153,19 +151,16 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
-    KeepAlive keep(this);
     Layout::onTouchMoved(touch, event);
     drag(TouchEventType::MOVED, touch->getLocation(), this);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
-    KeepAlive keep(this);
     Layout::onTouchEnded(touch, event);
     drag(TouchEventType::ENDED, touch->getLocation(), this);
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
-    KeepAlive keep(this);
     Layout::onTouchCancelled(touch, event);
     drag(TouchEventType::CANCELED, touch->getLocation(), this);
 }

@@ -6,7 +6,6 @@
 
 #include "engine/base/Create.h"
 #include "engine/event/Touch.h"
-#include "engine/ui/KeepAlive.h"
 #include "engine/ui/PictureRenderer.h"
 #include "engine/ui/RendererOrder.h"
 
@@ -77,7 +76,6 @@ void Slider::onSizeChanged() {
 }
 
 bool Slider::onTouchBegan(Touch* touch, Event* event) {
-    KeepAlive keep(this);
     if (!Widget::onTouchBegan(touch, event)) {
         return false;
     }
@@ -86,7 +84,6 @@ bool Slider::onTouchBegan(Touch* touch, Event* event) {
 }
 
 void Slider::onTouchMoved(Touch* touch, Event* event) {
-    KeepAlive keep(this);
     Widget::onTouchMoved(touch, event);
     slideTo(touch->getLocation());
 }

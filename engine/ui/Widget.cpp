@@ -7,7 +7,6 @@
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/KeepAlive.h"
 #include "engine/ui/PictureRenderer.h"
 #include "engine/ui/RendererOrder.h"
 
@@ -207,7 +206,6 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     if (!canTakeTouchAt(touch->getLocation())) {
         return false;
     }
-    KeepAlive keep(this);
     m_pressCancelled = false;
     setHighlighted(true);
     passToAncestor(TouchEventType::BEGAN, touch->getLocation());
@@ -216,7 +214,6 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 }
 
 void Widget::onTouchMoved(Touch* touch, Event*) {
-    KeepAlive keep(this);
     passToAncestor(TouchEventType::MOVED, touch->getLocation());
     if (!m_pressCancelled) {
         setHighlighted(hitTest(touch->getLocation()));
@@ -225,7 +222,6 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
 }
 
 void Widget::onTouchEnded(Touch* touch, Event*) {
-    KeepAlive keep(this);
     passToAncestor(TouchEventType::ENDED, touch->getLocation());
     bool inside = !m_pressCancelled && hitTest(touch->getLocation());
     setHighlighted(false);
@@ -236,7 +232,6 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
 }
 
 void Widget::onTouchCancelled(Touch* touch, Event*) {
-    KeepAlive keep(this);
     passToAncestor(TouchEventType::CANCELED, touch->getLocation());
     setHighlighted(false);
     reportTouch(TouchEventType::CANCELED);
@@ -246,7 +241,6 @@ void Widget::reportTouch(TouchEventType type) {
     if (!m_callback) {
         return;
     }
-    KeepAlive keep(this);
     // A copy, so a callback that replaces the callback does not destroy the one running.
     TouchCallback callback = m_callback;
     callback(this, type);

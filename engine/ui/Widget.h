@@ -92,12 +92,13 @@ protected:
     virtual void onLookChanged();
     // Called when a press is released inside the widget, before the ENDED callback.
     virtual void onClicked();
-    // Touch handling; overrides call the base.
+    // Touch handling; overrides call the base. The dispatcher holds the widget while each
+    // handler runs, so a callback may remove it (or its panel) from the scene.
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
-    // Calls the touch callback; the widget stays alive until it returns.
+    // Calls the touch callback.
     void reportTouch(TouchEventType type);
     // Hands a phase of this widget's touch to the nearest widget above.
     void passToAncestor(TouchEventType type, const Vec2& location);
