@@ -120,12 +120,8 @@ Vec2 HeadlessApp::worldCentre(const Node* node) {
     return Vec2(box.getMidX(), box.getMidY());
 }
 
-Label* HeadlessApp::findLabel(const std::string& path) const {
-    return dynamic_cast<Label*>(findNode(path));
-}
-
 std::string HeadlessApp::labelString(const std::string& path) const {
-    Label* label = findLabel(path);
+    auto* label = dynamic_cast<Label*>(findNode(path));
     return label != nullptr ? label->getString() : "";
 }
 

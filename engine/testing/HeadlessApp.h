@@ -11,7 +11,6 @@
 
 namespace engine {
 class Application;
-class Label;
 class Node;
 }  // namespace engine
 
@@ -67,8 +66,6 @@ public:
     Node* findNodeRecursive(const std::string& name) const;
     // The world centre of `node`'s content.
     static Vec2 worldCentre(const Node* node);
-    // The label at `path`; null when missing or not a label.
-    Label* findLabel(const std::string& path) const;
     // The text of the label at `path`; empty when there is none.
     std::string labelString(const std::string& path) const;
 
