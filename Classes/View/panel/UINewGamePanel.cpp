@@ -4,8 +4,6 @@
 
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
-#include "engine/scene/Label.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 
@@ -20,12 +18,22 @@ const char* const kContainer = "Panel_16";
 const char* const kPressEvent = "EVENT_CLICK_HUMAN_COMPUTER_SCENE_NEWGAME_MENU";
 const char* const kRowCaptions[] = {"先后手:", "电脑水平:", "棋盘大小:"};
 const char* const kTitle = "新局";
-const char* const kConfirm = "确定";
-const char* const kCancel = "取消";
 const engine::Vec2 kValueCentre(98, 28);
 const int kFpCount = 2;
 const int kLevelCount = 7;
 const int kSizeCount = 4;
+
+// Entry `value` of the text table of `row`: the first player, the level, the board size (for any
+// row past the second); empty outside the table.
+std::string optionText(int row, int value) {
+    if (row == 0) {
+        return QorPanelButtons::textAt(pUChrFp, kFpCount, value);
+    }
+    if (row == 1) {
+        return QorPanelButtons::textAt(pUChrLevel, kLevelCount, value);
+    }
+    return QorPanelButtons::textAt(pUChrSize, kSizeCount, value);
+}
 
 }  // namespace
 
@@ -53,52 +61,30 @@ bool UINewGamePanel::InitLayer() {
     return QorPanelButtons::findButtons(m_pContainer, "btn_%d", BUTTON_COUNT, m_pButtons);
 }
 
+QorPanelButtons::OptionPage UINewGamePanel::optionPage() {
+    return {m_pButtons, BUTTON_COUNT, m_pValueLabels, ROW_COUNT, kValueCentre};
+}
+
 void UINewGamePanel::settingButton(int firstPlayer, int level, int gridIndex) {
-    const std::string titles[BUTTON_COUNT] = {
-        QorPanelButtons::textAt(pUChrFp, kFpCount, firstPlayer),
-        QorPanelButtons::textAt(pUChrLevel, kLevelCount, level),
-        QorPanelButtons::textAt(pUChrSize, kSizeCount, gridIndex),
-        kConfirm,
-        kCancel,
-    };
-    for (int i = 0; i < BUTTON_COUNT; ++i) {
-        addBtnListener(i, titles[i],
-                       [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                           onTouchButton(sender, type);
-                       });
-    }
+    const std::string values[ROW_COUNT] = {optionText(0, firstPlayer), optionText(1, level),
+                                           optionText(2, gridIndex)};
+    QorPanelButtons::bindOptionPage(
+        optionPage(), values, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onTouchButton(sender, type);
+        });
 }
 
 void UINewGamePanel::addBtnListener(int index, const std::string& title,
                                     engine::ui::Widget::TouchCallback callback) {
-    if (index < 0 || index >= BUTTON_COUNT) {
-        return;
-    }
-    if (index < ROW_COUNT) {
-        setBtnTitle(index, title);
-    } else {
-        m_pButtons[index]->setTitleText(title);
-    }
-    QorPanelButtons::bindButton(m_pButtons[index], index, std::move(callback));
+    QorPanelButtons::bindPageButton(optionPage(), index, title, std::move(callback));
 }
 
 void UINewGamePanel::setBtnTitle(int index, const std::string& text) {
-    m_pValueLabels[index] = QorPanelButtons::addValueLabel(m_pButtons[index], text, kValueCentre);
+    QorPanelButtons::addOptionLabel(optionPage(), index, text);
 }
 
 void UINewGamePanel::setButtonText(int row, int value) {
-    if (row < 0 || row >= ROW_COUNT || m_pValueLabels[row] == nullptr) {
-        return;
-    }
-    std::string text;
-    if (row == 0) {
-        text = QorPanelButtons::textAt(pUChrFp, kFpCount, value);
-    } else if (row == 1) {
-        text = QorPanelButtons::textAt(pUChrLevel, kLevelCount, value);
-    } else {
-        text = QorPanelButtons::textAt(pUChrSize, kSizeCount, value);
-    }
-    m_pValueLabels[row]->setString(text);
+    QorPanelButtons::setOptionText(optionPage(), row, optionText(row, value));
 }
 
 void UINewGamePanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/View/panel/QorBasePanel.h"
+#include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -51,6 +52,9 @@ public:
 private:
     static const int BUTTON_COUNT = 5;
     static const int ROW_COUNT = 3;
+
+    // The option rows and OK and cancel over the panel's buttons and labels.
+    QorPanelButtons::OptionPage optionPage();
 
     engine::Node* m_pContainer;
     engine::ui::Button* m_pButtons[BUTTON_COUNT];
