@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/View/panel/QorFormEditBox.h"
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,8 @@ namespace {
 const char* const kLayout = "qorUI/qorUI_modifyName.ExportJson";
 const char* const kButtonEvent = "EVENT_CLICK_MODIFY_NAME_BUTTON";
 const int kButtonCount = 2;
-const int kBoxZOrder = 2;
+const engine::Vec2 kBoxCentre(310, 190);
+const int kNameMaxLength = 30;
 
 }  // namespace
 
@@ -37,14 +39,8 @@ bool QorModifyNamePanel::InitLayer() {
     if (!QorPanelButtons::findButtons(m_pPanel, "btn_%d", kButtonCount, m_pButtons)) {
         return false;
     }
-    m_pNewUserNameBox = engine::ui::EditBox::create(engine::Size(240, 50));
-    m_pNewUserNameBox->setPosition(engine::Vec2(310, 190));
-    m_pNewUserNameBox->setMaxLength(30);
-    m_pNewUserNameBox->setInputFlag(engine::ui::EditBox::InputFlag::SENSITIVE);
-    m_pNewUserNameBox->setInputMode(engine::ui::EditBox::InputMode::EMAIL_ADDRESS);
-    m_pNewUserNameBox->setReturnType(engine::ui::EditBox::KeyboardReturnType::DONE);
+    m_pNewUserNameBox = QorFormEditBox::addField(m_pPanel, kBoxCentre, kNameMaxLength, false);
     m_pNewUserNameBox->setDelegate(this);
-    m_pPanel->addChild(m_pNewUserNameBox, kBoxZOrder);
     setLabelBlack();
     settingButton();
     return true;
@@ -75,11 +71,11 @@ void QorModifyNamePanel::onTouchButton(engine::Ref* sender,
 }
 
 void QorModifyNamePanel::setLabelRed() {
-    m_pNewUserNameBox->setFontColor(engine::Color3B(255, 0, 0));
+    QorFormEditBox::setRed(m_pNewUserNameBox, true);
 }
 
 void QorModifyNamePanel::setLabelBlack() {
-    m_pNewUserNameBox->setFontColor(engine::Color3B(0, 0, 0));
+    QorFormEditBox::setRed(m_pNewUserNameBox, false);
 }
 
 void QorModifyNamePanel::onEnter() {

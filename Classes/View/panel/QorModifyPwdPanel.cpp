@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/View/panel/QorFormEditBox.h"
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/base/Create.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,7 @@ namespace {
 const char* const kLayout = "qorUI/qorUI_modifyPwd.ExportJson";
 const char* const kButtonEvent = "EVENT_CLICK_MODIFY_PWD_BUTTON";
 const int kButtonCount = 2;
-const int kBoxZOrder = 2;
+const int kPasswordMaxLength = 20;
 // The boxes stand in one column, the first row at the top, each row this far below the last.
 const float kBoxX = 360;
 const float kFirstBoxY = 380;
@@ -42,15 +43,9 @@ bool QorModifyPwdPanel::InitLayer() {
         return false;
     }
     for (int i = 0; i < kBoxCount; ++i) {
-        engine::ui::EditBox* box = engine::ui::EditBox::create(engine::Size(240, 50));
-        box->setPosition(engine::Vec2(kBoxX, kFirstBoxY - kRowStep * i));
-        box->setInputFlag(engine::ui::EditBox::InputFlag::PASSWORD);
-        box->setInputMode(engine::ui::EditBox::InputMode::ANY);
-        box->setReturnType(engine::ui::EditBox::KeyboardReturnType::DONE);
-        box->setMaxLength(20);
-        box->setFontColor(engine::Color3B(0, 0, 0));
+        engine::ui::EditBox* box = QorFormEditBox::addField(
+            m_pPanel, engine::Vec2(kBoxX, kFirstBoxY - kRowStep * i), kPasswordMaxLength, true);
         box->setDelegate(this);
-        m_pPanel->addChild(box, kBoxZOrder);
         m_pEditBoxes[i] = box;
     }
     settingButton();
