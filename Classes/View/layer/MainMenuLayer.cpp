@@ -8,7 +8,7 @@
 #include "Classes/Controller/QorMainMenuLayerController.h"
 #include "Classes/View/layer/QorLayerSetup.h"
 #include "Classes/View/panel/QorPanelButtons.h"
-#include "engine/base/Log.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/platform/HostBridge.h"
@@ -16,13 +16,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetFinder.h"
 
 namespace {
 
 const char* const kLayout = "qorUI/qorUI_mainLayerMiddle.ExportJson";
-const char* const kFont = "fonts/Marker Felt.ttf";
 const float kTitleSize = 50;
 const engine::Vec2 kTitlePosition(132, 47);
 
@@ -75,13 +73,8 @@ bool MainMenuLayer::InitLayer() {
     m_pLogo->setPosition(w * 0.5f, h / 7 * 6);
     addChild(m_pLogo);
 
-    engine::ui::Widget* root = engine::ui::LayoutReader::widgetFromFile(kLayout);
-    if (root != nullptr) {
-        addChild(root);
-    }
-    m_pContainer = engine::ui::WidgetFinder::childByName(root, "Panel_1");
+    m_pContainer = QorPanelLayout::addContainer(this, kLayout);
     if (m_pContainer == nullptr) {
-        engine::Log::write("按钮容器加载失败了！");
         return false;
     }
     m_pContainer->setScale(bs);
@@ -93,8 +86,6 @@ bool MainMenuLayer::InitLayer() {
         std::snprintf(name, sizeof(name), "Button_%d", i + 1);
         m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
             engine::ui::WidgetFinder::childByName(m_pContainer, name));
-    }
-    for (int i = 0; i < BUTTON_COUNT; ++i) {
         addBtnListener(i, kButtonTitles[i],
                        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
                            onTouchButton(sender, type);
@@ -118,7 +109,7 @@ void MainMenuLayer::setBtnTitle(int index, std::string title) {
         return;
     }
     engine::Label* label =
-        engine::Label::createWithTTF(title, kFont, kTitleSize, engine::Size(),
+        engine::Label::createWithTTF(title, QorPanelButtons::FONT, kTitleSize, engine::Size(),
                                      engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     label->setPosition(kTitlePosition);
     m_pButtons[index]->addChild(label);
