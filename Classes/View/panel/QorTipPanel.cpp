@@ -1,6 +1,5 @@
 #include "Classes/View/panel/QorTipPanel.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "Classes/View/panel/QorPanelButtons.h"
@@ -56,20 +55,15 @@ engine::Node* QorTipPanel::getPanelwithButton(std::string text, int type) {
         return nullptr;
     }
     m_nButtonNum = oneButton ? 1 : 2;
+    if (!QorPanelButtons::findButtons(m_pPanel, "btn_%d", m_nButtonNum, m_pButtons)) {
+        return nullptr;
+    }
     for (int i = 0; i < m_nButtonNum; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "btn_%d", i + 1);
-        m_pButtons[i] = dynamic_cast<engine::ui::Button*>(
-            engine::ui::WidgetFinder::childByName(m_pPanel, name));
-        if (m_pButtons[i] == nullptr) {
-            engine::Log::format("tip dialog: its layout has no button \"%s\"", name);
-            return nullptr;
-        }
-        m_pButtons[i]->addTouchEventListener(
+        QorPanelButtons::bindButton(
+            m_pButtons[i], i,
             [this](engine::Ref* sender, engine::ui::Widget::TouchEventType phase) {
                 onTouchButton(sender, phase);
             });
-        m_pButtons[i]->setTag(i);
         setButtonText(i);
     }
     setClipping(root, m_pPanel);
@@ -82,14 +76,11 @@ engine::Node* QorTipPanel::getPanelwithButton(std::string text, int type) {
 }
 
 void QorTipPanel::setButtonText(int index) {
-    engine::ui::Button* button = m_pButtons[index];
     if (m_nType >= TIPPANEL_TYPE_OK && m_nType <= TIPPANEL_TYPE_RETRY_CANCEL) {
         if (const char* title = kTitles[m_nType - TIPPANEL_TYPE_OK][index]) {
-            button->setTitleText(title);
+            m_pButtons[index]->setTitleText(title);
         }
     }
-    button->setTitleFontName("fonts/Marker Felt.ttf");
-    button->setTitleFontSize(42);
 }
 
 void QorTipPanel::setContentText(std::string text) {
