@@ -4,6 +4,7 @@
 
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/Data/QorGlobalDefine.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/event/Event.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -16,8 +17,6 @@ namespace {
 
 const engine::Color4B kClear(77, 77, 77, 0);
 const engine::Color4B kShade(77, 77, 77, 50);
-const float kDesignWidth = 640.0f;
-const float kDesignHeight = 960.0f;
 const float kSlideSeconds = 0.6f;
 
 }  // namespace
@@ -29,7 +28,7 @@ QorBasePanel::~QorBasePanel() = default;
 
 void QorBasePanel::onEnter() {
     engine::LayerColor::onEnter();
-    initWithColor(kClear, kDesignWidth, kDesignHeight);
+    initWithColor(kClear, QorPanelLayout::PAGE_WIDTH, QorPanelLayout::PAGE_HEIGHT);
 
     m_pTouchListener = engine::EventListenerTouchOneByOne::create();
     m_pTouchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
@@ -39,12 +38,9 @@ void QorBasePanel::onEnter() {
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
         m_pTouchListener, this);
 
+    QorPanelLayout::placeOnPage(this);
     const float scale = QorWindowUtil::button_scale;
-    setAnchorPoint(engine::Vec2(0, 0));
-    setScale(scale);
-    const engine::Vec2 position((QorWindowUtil::width - kDesignWidth * scale) / 2,
-                                (QorWindowUtil::height - kDesignHeight * scale) / 2);
-    setPosition(position);
+    const engine::Vec2 position = getPosition();
 
     // The dim layer is made once: a panel that comes back keeps the one it has.
     if (m_pShadeLayer == nullptr) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Classes/App/QorWindowUtil.h"
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
@@ -45,8 +44,7 @@ bool QorOnlineChatPanel::InitLayer() {
     }
     // The layout is not scaled into the window, so the list is lifted by the margin that a
     // page of the window's width leaves at the bottom.
-    m_pPanel->setPositionY(m_pPanel->getPositionY() +
-                           (QorWindowUtil::height - 960 * QorWindowUtil::button_scale) / 2);
+    m_pPanel->setPositionY(m_pPanel->getPositionY() + QorPanelLayout::pageOrigin().y);
     if (!QorPanelButtons::findButtons(m_pPanel, "btn_%d", BUTTON_COUNT, m_pButtons)) {
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Classes/App/QorWindowUtil.h"
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/ui/Button.h"
@@ -66,11 +65,7 @@ void QorOnlineMiddleBarPanel::onTouchButton(engine::Ref* sender,
 }
 
 void QorOnlineMiddleBarPanel::placeOnPage() {
-    const float scale = QorWindowUtil::button_scale;
-    setAnchorPoint(engine::Vec2(0, 0));
-    setScale(scale);
-    setPosition(engine::Vec2((QorWindowUtil::width - 640 * scale) / 2,
-                             (QorWindowUtil::height - 960 * scale) / 2));
+    QorPanelLayout::placeOnPage(this);
 }
 
 engine::ui::Button* QorOnlineMiddleBarPanel::getButton(int index) const {
