@@ -4,15 +4,14 @@
 
 #include "Classes/Data/QorPreLoadingWord.h"
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/WidgetFinder.h"
 
 namespace {
 
@@ -34,14 +33,6 @@ struct ContentLine {
 const ContentLine kContent[] = {
     {1, 30, true}, {2, 26, false}, {3, 30, true}, {4, 26, false}, {5, 30, true}, {0, 26, false},
 };
-
-engine::ui::Widget* findWidget(engine::Node* parent, const char* name) {
-    engine::ui::Widget* widget = engine::ui::WidgetFinder::childByName(parent, name);
-    if (widget == nullptr) {
-        engine::Log::format("help layout has no \"%s\"", name);
-    }
-    return widget;
-}
 
 }  // namespace
 
@@ -68,7 +59,7 @@ bool QorOnlineHelpPanel::InitLayer() {
     if (m_pPanel == nullptr) {
         return false;
     }
-    m_pButton = dynamic_cast<engine::ui::Button*>(findWidget(m_pPanel, "btn_1"));
+    m_pButton = dynamic_cast<engine::ui::Button*>(QorPanelLayout::namedChild(m_pPanel, "btn_1"));
     if (m_pButton == nullptr) {
         return false;
     }
@@ -88,11 +79,12 @@ void QorOnlineHelpPanel::addBtnListener(engine::ui::Widget::TouchCallback callba
 }
 
 bool QorOnlineHelpPanel::addScrollView() {
-    m_pScrollView = dynamic_cast<engine::ui::ScrollView*>(findWidget(m_pPanel, "ScrollView_1"));
+    m_pScrollView =
+        dynamic_cast<engine::ui::ScrollView*>(QorPanelLayout::namedChild(m_pPanel, "ScrollView_1"));
     if (m_pScrollView == nullptr) {
         return false;
     }
-    m_pContentNode = findWidget(m_pScrollView, "lbl_content");
+    m_pContentNode = QorPanelLayout::namedChild(m_pScrollView, "lbl_content");
     if (m_pContentNode == nullptr) {
         return false;
     }
@@ -118,7 +110,7 @@ void QorOnlineHelpPanel::setContentText(engine::Node* node) {
 }
 
 void QorOnlineHelpPanel::addSlider() {
-    m_pSlider = dynamic_cast<engine::ui::Slider*>(findWidget(m_pPanel, "Slider_1"));
+    m_pSlider = dynamic_cast<engine::ui::Slider*>(QorPanelLayout::namedChild(m_pPanel, "Slider_1"));
     if (m_pSlider == nullptr) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
@@ -38,9 +39,8 @@ engine::Label* addRowLabel(engine::Node* row, const std::string& text,
 // An empty label at the origin of the container's child `placeName`, which only marks the place;
 // null (logged) when the layout lacks that child.
 engine::Label* addHeading(engine::Node* container, const char* placeName, engine::Label* label) {
-    engine::Node* place = engine::ui::WidgetFinder::childByName(container, placeName);
+    engine::Node* place = QorPanelLayout::namedChild(container, placeName);
     if (place == nullptr) {
-        engine::Log::format("rank list: its layout has no \"%s\"", placeName);
         return nullptr;
     }
     place->addChild(label);

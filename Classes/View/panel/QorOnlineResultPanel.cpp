@@ -6,14 +6,14 @@
 
 #include "Classes/Data/QorTextUtil.h"
 #include "Classes/Filter/QorWordFilterUtil.h"
+#include "Classes/View/panel/QorInfoLines.h"
 #include "Classes/View/panel/QorPanelButtons.h"
+#include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/WidgetFinder.h"
 
 namespace {
 
@@ -23,22 +23,6 @@ const char* const kConfirmEvent = "EVENT_CLICK_ONLINE_RESULT_CONFIRM_MENU";
 const int kNickWidth = 24;
 const int kPlayerFirst = 0;
 const int kOppoFirst = 3;
-
-engine::Label* makeValueLabel(engine::Node* slot, const engine::Vec2& anchor) {
-    engine::Label* label = engine::Label::createWithSystemFont(
-        "", "Arial", 34, engine::Size(), engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
-    label->setAnchorPoint(anchor);
-    slot->addChild(label);
-    return label;
-}
-
-engine::Node* findSlot(engine::Node* container, const char* name) {
-    engine::Node* slot = engine::ui::WidgetFinder::childByName(container, name);
-    if (slot == nullptr) {
-        engine::Log::format("result layout has no \"%s\"", name);
-    }
-    return slot;
-}
 
 }  // namespace
 
@@ -65,27 +49,26 @@ bool QorOnlineResultPanel::InitLayer() {
     if (m_pPanel == nullptr) {
         return false;
     }
-    m_pButton = dynamic_cast<engine::ui::Button*>(findSlot(m_pPanel, "btn_1"));
+    m_pButton = dynamic_cast<engine::ui::Button*>(QorPanelLayout::namedChild(m_pPanel, "btn_1"));
     if (m_pButton == nullptr) {
         return false;
     }
     addBtnListener(0, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
         onTouchButton(sender, type);
     });
-    for (int i = 0; i < VALUE_COUNT; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof(name), "Label_%d", i + 1);
-        m_pValueSlots[i] = findSlot(m_pPanel, name);
-        if (m_pValueSlots[i] == nullptr) {
+    QorInfoLines::addValueLines(m_pPanel, VALUE_COUNT, m_pValueSlots, m_pValueLabels);
+    for (engine::Node* slot : m_pValueSlots) {
+        if (slot == nullptr) {
             return false;
         }
-        m_pValueLabels[i] = makeValueLabel(m_pValueSlots[i], engine::Vec2(0, 0.5f));
     }
-    m_pResultSlot = findSlot(m_pPanel, "lbl_result");
+    m_pResultSlot = QorPanelLayout::namedChild(m_pPanel, "lbl_result");
     if (m_pResultSlot == nullptr) {
         return false;
     }
-    m_pResultLabel = makeValueLabel(m_pResultSlot, engine::Vec2(0.5f, 0.5f));
+    m_pResultLabel = engine::Label::createWithSystemFont("", "Arial", 34);
+    m_pResultLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    m_pResultSlot->addChild(m_pResultLabel);
     return true;
 }
 
