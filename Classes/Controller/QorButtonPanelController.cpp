@@ -6,6 +6,7 @@
 
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorControllerSlot.h"
 #include "Classes/Controller/QorMenuController.h"
 #include "Classes/Controller/QorNewGameController.h"
 #include "Classes/Controller/QorPopUpView.h"
@@ -188,25 +189,13 @@ void QorButtonPanelController::onNewGame(engine::EventCustom* event) {
     if (intOf(event) != 0) {
         GameController::getInstance()->NewGame();
     }
-    if (m_pNewGameController != nullptr) {
-        m_pNewGameController->destroy();
-        m_pNewGameController->release();
-        m_pNewGameController = nullptr;
-    }
+    QorControllerSlot::drop(m_pNewGameController);
 }
 
 void QorButtonPanelController::closeMenu() {
-    if (m_pMenuController != nullptr) {
-        m_pMenuController->destroy();
-        m_pMenuController->release();
-        m_pMenuController = nullptr;
-    }
+    QorControllerSlot::drop(m_pMenuController);
 }
 
 void QorButtonPanelController::closeSetPanel() {
-    if (m_pSetPanelController != nullptr) {
-        m_pSetPanelController->destroy();
-        m_pSetPanelController->release();
-        m_pSetPanelController = nullptr;
-    }
+    QorControllerSlot::drop(m_pSetPanelController);
 }

@@ -1,6 +1,7 @@
 #include "Classes/Controller/QorFunctionSetController.h"
 
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorControllerSlot.h"
 #include "Classes/Controller/QorGraphicSetPanelController.h"
 #include "Classes/Controller/QorPopUpView.h"
 #include "Classes/Controller/QorSoundSetPanelController.h"
@@ -29,16 +30,12 @@ void postChainEnd() {
     dispatcher().dispatchCustomEvent(kChainEndEvent);
 }
 
-// Destroys and frees an open settings page; false when none was open.
+// Ends an open settings page; false when none was open.
 template <class Page>
 bool closePage(Page*& page) {
-    if (page == nullptr) {
-        return false;
-    }
-    page->destroy();
-    page->release();
-    page = nullptr;
-    return true;
+    const bool open = page != nullptr;
+    QorControllerSlot::drop(page);
+    return open;
 }
 
 }  // namespace

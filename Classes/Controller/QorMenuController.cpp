@@ -4,6 +4,7 @@
 
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Component/Http/QorNetDataManager.h"
+#include "Classes/Controller/QorControllerSlot.h"
 #include "Classes/Controller/QorFunctionSetController.h"
 #include "Classes/Controller/QorSoftInfoPanelController.h"
 #include "Classes/View/panel/QorPanelButtons.h"
@@ -158,17 +159,9 @@ void QorMenuController::onSystemSetClosed() {
 }
 
 void QorMenuController::closeSoftInfo() {
-    if (m_pSoftInfoController != nullptr) {
-        m_pSoftInfoController->destroy();
-        delete m_pSoftInfoController;
-        m_pSoftInfoController = nullptr;
-    }
+    QorControllerSlot::drop(m_pSoftInfoController);
 }
 
 void QorMenuController::closeFunctionSet() {
-    if (m_pFunctionSetController != nullptr) {
-        m_pFunctionSetController->destroy();
-        delete m_pFunctionSetController;
-        m_pFunctionSetController = nullptr;
-    }
+    QorControllerSlot::drop(m_pFunctionSetController);
 }

@@ -5,6 +5,7 @@
 #include "Classes/App/QorSceneController.h"
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Controller/QorButtonPanelController.h"
+#include "Classes/Controller/QorControllerSlot.h"
 #include "Classes/Controller/QorResultPanelController.h"
 #include "Classes/Controller/QorRootLayer.h"
 #include "Classes/Data/QorGlobalDefine.h"
@@ -86,11 +87,7 @@ void QorStandAloneLayerController::onBack() {
     QorGlobalDefine::shared()->exportData();
     QorLocalDataIO::getInstance()->exportManual();
     QorSceneController::getInstance()->gotoSceneByType(SCENE_MAIN_MENU);
-    if (m_pButtonPanelController != nullptr) {
-        m_pButtonPanelController->destroy();
-        m_pButtonPanelController->release();
-        m_pButtonPanelController = nullptr;
-    }
+    QorControllerSlot::drop(m_pButtonPanelController);
     destroyLayer();
     // Nothing refers to this controller once its listeners are gone.
     release();
@@ -109,9 +106,5 @@ void QorStandAloneLayerController::onPopupResult(engine::EventCustom* event) {
 }
 
 void QorStandAloneLayerController::onResultConfirm() {
-    if (m_pResultPanelController != nullptr) {
-        m_pResultPanelController->destroy();
-        m_pResultPanelController->release();
-        m_pResultPanelController = nullptr;
-    }
+    QorControllerSlot::drop(m_pResultPanelController);
 }
