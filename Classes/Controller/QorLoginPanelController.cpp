@@ -6,8 +6,8 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Component/Http/QorHttpEventDefine.h"
 #include "Classes/Component/Http/RuvHttpCommandLogin.h"
+#include "Classes/Controller/QorFormRequest.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
-#include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/Filter/QorWordFilterUtil.h"
 #include "Classes/View/panel/QorLoginEventDefine.h"
@@ -19,7 +19,6 @@
 #include "engine/scene/LayerColor.h"
 
 namespace {
-const float kToastSeconds = 1.0f;
 const float kTimeOutSeconds = 3.0f;
 
 engine::EventDispatcher& dispatcher() {
@@ -103,18 +102,18 @@ void QorLoginPanelController::onLoginClick() {
     const QorWordFilterUtil* filter = QorWordFilterUtil::getInstance();
     const std::string name = m_pLoginPanel->getUserName();
     if (!filter->checkWordLength(name, 4, 16)) {
-        showToast("用户名必须在4～16个字符之间");
+        QorFormRequest::toast("用户名必须在4～16个字符之间");
         m_pLoginPanel->setLabelRed(0);
         return;
     }
     const std::string password = m_pLoginPanel->getUserPwd();
     if (!filter->checkWordLength(password, 6, 16)) {
-        showToast("密码必须在6-16个字符之间");
+        QorFormRequest::toast("密码必须在6-16个字符之间");
         m_pLoginPanel->setLabelRed(1);
         return;
     }
     if (filter->checkDirtyWord(name) || !filter->checkTextChineseOrNumberOrLetter(name)) {
-        showToast("用户名不合法");
+        QorFormRequest::toast("用户名不合法");
         m_pLoginPanel->setLabelRed(0);
         return;
     }
@@ -145,8 +144,7 @@ void QorLoginPanelController::onAutoLogin() {
 }
 
 void QorLoginPanelController::onLoadingTimeOut() {
-    showToast("请检查网络后重试");
-    QorLoadingPanelController::getInstance()->clear();
+    QorFormRequest::timedOut();
 }
 
 void QorLoginPanelController::onNetLogin(engine::EventCustom* event) {
@@ -160,9 +158,5 @@ void QorLoginPanelController::onNetLogin(engine::EventCustom* event) {
         m_pLoginPanel->setLabelRed(0);
         m_pLoginPanel->setLabelRed(1);
     }
-    showToast("用户名或者密码错误");
-}
-
-void QorLoginPanelController::showToast(const char* text) {
-    QorTipPanelController::getInstance()->showBlackPanel(text, kToastSeconds);
+    QorFormRequest::toast("用户名或者密码错误");
 }

@@ -37,7 +37,6 @@ private:
     QorLoginPanelController();
     void onButton(engine::EventCustom* event);
     void onNetLogin(engine::EventCustom* event);
-    static void showToast(const char* text);
 
     engine::EventListenerCustom* m_pButtonListener = nullptr;
     engine::EventListenerCustom* m_pNetLoginListener = nullptr;

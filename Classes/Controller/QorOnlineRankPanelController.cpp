@@ -5,9 +5,9 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Component/Http/RuvHttpCommand.h"
 #include "Classes/Component/Socket/RuvJsonReader.h"
+#include "Classes/Controller/QorFormRequest.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/Controller/QorPopUpView.h"
-#include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/View/panel/QorOnlineRankPanel.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
@@ -17,7 +17,6 @@ namespace {
 
 const char* const kBackEvent = "EVENT_CLICK_ONLINE_RANK_PANEL_BUTTON";
 const float kReplyTimeOut = 3.0f;
-const float kToastSeconds = 1.0f;
 
 // Reads the ranking array `name` of the reply into `list`, each entry with `valueName` as its
 // value; nothing when the reply has no such array. Every entry starts from an empty record, so
@@ -72,8 +71,7 @@ void QorOnlineRankPanelController::doSendGetRank() {
 }
 
 void QorOnlineRankPanelController::onLoadingTimeOut() {
-    QorTipPanelController::getInstance()->showBlackPanel("请检查网络后重试", kToastSeconds);
-    QorLoadingPanelController::getInstance()->clear();
+    QorFormRequest::timedOut();
     if (!m_bDestroyed) {
         postBack();
     }

@@ -6,8 +6,8 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Component/Http/QorHttpEventDefine.h"
 #include "Classes/Component/Http/RuvHttpCommandRegister.h"
+#include "Classes/Controller/QorFormRequest.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
-#include "Classes/Controller/QorTipPanelController.h"
 #include "Classes/Filter/QorWordFilterUtil.h"
 #include "Classes/View/panel/QorLoginEventDefine.h"
 #include "Classes/View/panel/QorRegisterPanel.h"
@@ -18,7 +18,6 @@
 #include "engine/scene/LayerColor.h"
 
 namespace {
-const float kToastSeconds = 1.0f;
 const float kTimeOutSeconds = 3.0f;
 // The server's answer when the account name is taken.
 const intptr_t kNameTaken = 1;
@@ -119,7 +118,7 @@ void QorRegisterPanelController::reject(const char* text, int field, int secondF
     if (secondField >= 0) {
         m_pRegisterPanel->setLabelRed(secondField);
     }
-    showToast(text);
+    QorFormRequest::toast(text);
 }
 
 void QorRegisterPanelController::sendRegisterMsg() {
@@ -136,22 +135,17 @@ void QorRegisterPanelController::sendRegisterMsg() {
 }
 
 void QorRegisterPanelController::onLoadingTimeOut() {
-    showToast("请检查网络后重试");
-    QorLoadingPanelController::getInstance()->clear();
+    QorFormRequest::timedOut();
 }
 
 void QorRegisterPanelController::onNetRegister(engine::EventCustom* event) {
     const intptr_t code = reinterpret_cast<intptr_t>(event->getUserData());
     if (code == 0) {
-        showToast("注册成功，请牢记用户名和密码");
+        QorFormRequest::toast("注册成功，请牢记用户名和密码");
         dispatcher().dispatchCustomEvent(EVENT_CLICK_ONLINE_REGISTER_CANCEL);
     } else if (code == kNameTaken) {
-        showToast("用户名重复，请更换一个试一试");
+        QorFormRequest::toast("用户名重复，请更换一个试一试");
     } else {
-        showToast("注册失败");
+        QorFormRequest::toast("注册失败");
     }
-}
-
-void QorRegisterPanelController::showToast(const char* text) {
-    QorTipPanelController::getInstance()->showBlackPanel(text, kToastSeconds);
 }

@@ -36,7 +36,6 @@ private:
     // Fails the press: `text` as a toast, `field` (and `secondField` when not negative) red.
     void reject(const char* text, int field, int secondField = -1);
     static void onNetRegister(engine::EventCustom* event);
-    static void showToast(const char* text);
 
     engine::EventListenerCustom* m_pButtonListener = nullptr;
     engine::EventListenerCustom* m_pNetRegisterListener = nullptr;
