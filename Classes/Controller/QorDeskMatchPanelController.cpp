@@ -1,11 +1,9 @@
 #include "Classes/Controller/QorDeskMatchPanelController.h"
 
-#include <cstdint>
-
 #include "Classes/App/QorWindowUtil.h"
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorInfoPressRouter.h"
 #include "Classes/View/panel/QorDeskMatchPanel.h"
-#include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
@@ -14,7 +12,7 @@
 namespace {
 
 // The table scene's events, by the index of the pressed button.
-const char* const kChoiceEvents[] = {
+const char* const kChoiceEvents[QorDeskMatchPanel::BUTTON_COUNT] = {
     "EVENT_CLICK_DESK_MATCH_READY",
     "EVENT_CLICK_DESK_MATCH_CHANGE",
     "EVENT_CLICK_DESK_MATCH_LEAVE",
@@ -71,11 +69,6 @@ void QorDeskMatchPanelController::destroyDeskMatchPanel() {
 }
 
 void QorDeskMatchPanelController::onDeskMatchButton(engine::EventCustom* event) {
-    const intptr_t index = reinterpret_cast<intptr_t>(event->getUserData());
-    if (index < 0 ||
-        index >= static_cast<intptr_t>(sizeof(kChoiceEvents) / sizeof(*kChoiceEvents))) {
-        return;
-    }
     // The table scene may destroy this controller while it handles the post: nothing follows.
-    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kChoiceEvents[index]);
+    QorInfoPressRouter::forward(event, kChoiceEvents, QorDeskMatchPanel::BUTTON_COUNT);
 }

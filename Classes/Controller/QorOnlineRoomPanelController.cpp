@@ -1,10 +1,8 @@
 #include "Classes/Controller/QorOnlineRoomPanelController.h"
 
-#include <cstdint>
-
 #include "Classes/App/QorZorderLayerManager.h"
+#include "Classes/Controller/QorInfoPressRouter.h"
 #include "Classes/View/panel/QorOnlineRoomPanel.h"
-#include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
@@ -12,9 +10,10 @@
 
 namespace {
 
-const char* const kPressEvents[] = {"EVENT_CLICK_ONLINE_ROOM_ARDER",
-                                    "EVENT_CLICK_ONLINE_ROOM_MASTER",
-                                    "EVENT_CLICK_ONLINE_ROOM_RANKMENU"};
+const int kPressCount = 3;
+const char* const kPressEvents[kPressCount] = {"EVENT_CLICK_ONLINE_ROOM_ARDER",
+                                               "EVENT_CLICK_ONLINE_ROOM_MASTER",
+                                               "EVENT_CLICK_ONLINE_ROOM_RANKMENU"};
 
 }  // namespace
 
@@ -64,11 +63,6 @@ void QorOnlineRoomPanelController::destroy() {
 }
 
 void QorOnlineRoomPanelController::onRoomButton(engine::EventCustom* event) {
-    const intptr_t index = reinterpret_cast<intptr_t>(event->getUserData());
-    if (index < 0 || index > 2) {
-        return;
-    }
     // The hall may destroy this controller while handling the event, so nothing follows it.
-    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kPressEvents[index],
-                                                                          nullptr);
+    QorInfoPressRouter::forward(event, kPressEvents, kPressCount);
 }
