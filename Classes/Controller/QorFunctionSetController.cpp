@@ -105,11 +105,7 @@ void QorFunctionSetController::destroy() {
 }
 
 void QorFunctionSetController::destroyPanel() {
-    if (m_pFunctionSetPanel != nullptr) {
-        m_pFunctionSetPanel->removeFromParentAndCleanup(true);
-        m_pFunctionSetPanel->release();
-        m_pFunctionSetPanel = nullptr;
-    }
+    QorPopUpView::remove(m_pFunctionSetPanel);
 }
 
 void QorFunctionSetController::onTouchButton(engine::Ref* sender,
