@@ -27,12 +27,20 @@ void CNegaScout_TT_HH::SearchAGoodMove(QorBoard board, int colour) {
     std::memcpy(board, CurPosition, sizeof(CurPosition));
 }
 
+int CNegaScout_TT_HH::gameOverBelowRoot(int depth) {
+    int& over = m_nGameOver[(m_nMaxDepth - depth) % 2];
+    if (over == kUnknown) {
+        over = IsGameOver(CurPosition, depth);
+    }
+    return over;
+}
+
 int CNegaScout_TT_HH::NegaScout(int depth, int alpha, int beta) {
     const int side = (m_nMaxDepth - depth) % 2;
     const bool isRoot = depth == m_nMaxDepth;
     if (!isRoot) {
         if (depth > 0) {
-            const int over = IsGameOver(CurPosition, depth);
+            const int over = gameOverBelowRoot(depth);
             if (over != 0) {
                 return over;
             }
@@ -63,6 +71,7 @@ int CNegaScout_TT_HH::NegaScout(int depth, int alpha, int beta) {
         _stonemove* move = &moves[i];
         if (isRoot) {
             MakeMove(move, side);
+            m_nGameOver[0] = m_nGameOver[1] = kUnknown;
         }
         Hash_MakeMove(move, CurPosition);
         const int t = -NegaScout(depth - 1, -b, -a);

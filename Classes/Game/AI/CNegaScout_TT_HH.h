@@ -22,4 +22,15 @@ public:
 protected:
     // The value of the search board for the side to move at depth, within (alpha, beta).
     int NegaScout(int depth, int alpha, int beta);
+
+private:
+    // IsGameOver of the search board at depth, below the root. Every node below a root move
+    // sees the same board, so the test is made once per side to move and root move instead of
+    // once per node.
+    int gameOverBelowRoot(int depth);
+
+    // The answers of gameOverBelowRoot for the current root move, by side to move; kUnknown
+    // until asked.
+    static const int kUnknown = -1;
+    int m_nGameOver[2] = {kUnknown, kUnknown};
 };
