@@ -15,7 +15,6 @@ namespace {
 
 // The computer searches to this depth at every level.
 const int SEARCH_DEPTH = 3;
-const int SCORE_FIVE = 9999;
 
 }  // namespace
 
@@ -186,9 +185,9 @@ void QorGame::checkResult() {
         std::lock_guard<std::mutex> lock(m_SearchLock);
         score = m_pEveluation->Eveluate(m_RenjuBoard, false);
     }
-    if (score == SCORE_FIVE) {
+    if (score == CEveluation::SCORE_FIVE) {
         m_eResult = GAME_RESULT_BLACK_FIVE;
-    } else if (score == -SCORE_FIVE) {
+    } else if (score == -CEveluation::SCORE_FIVE) {
         m_eResult = GAME_RESULT_WHITE_FIVE;
     }
 }

@@ -4,12 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-const int SCORE_FIVE = 9999;
-
-}  // namespace
-
 CEveluation::CEveluation() {
     std::memset(m_LineRecord, LINE_TO_ANALYSE, sizeof(m_LineRecord));
     setPosValue(15);

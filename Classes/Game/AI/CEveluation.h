@@ -21,6 +21,9 @@ enum {
 // 9999 or -9999 means that someone has five or more in a row.
 class CEveluation {
 public:
+    // The score, with either sign, of a position in which someone has five or more in a row.
+    static constexpr int SCORE_FIVE = 9999;
+
     CEveluation();
     virtual ~CEveluation() = default;
 

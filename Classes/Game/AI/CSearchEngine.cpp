@@ -19,5 +19,5 @@ void CSearchEngine::UnMakeMove(const _stonemove* move) {
 int CSearchEngine::IsGameOver(const QorBoard board, int depth) {
     const int side = (m_nMaxDepth - depth) % 2;
     const int score = m_pEval->Eveluate(board, side == STONE_COLOR_WHITE);
-    return score == 9999 || score == -9999 ? score : 0;
+    return score == CEveluation::SCORE_FIVE || score == -CEveluation::SCORE_FIVE ? score : 0;
 }
