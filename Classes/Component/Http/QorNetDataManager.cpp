@@ -1,6 +1,5 @@
 #include "Classes/Component/Http/QorNetDataManager.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "Classes/Component/Http/QorNetSettings.h"

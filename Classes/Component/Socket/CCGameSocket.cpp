@@ -88,7 +88,3 @@ void CCGameSocket::OnConnected(bool connected) {
     }
     CCAsyncSocketX::OnConnected(connected);
 }
-
-void CCGameSocket::OnClose() {
-    CCAsyncSocketX::OnClose();
-}

@@ -30,7 +30,6 @@ public:
     void OnReceive(unsigned char* data, int len) override;
     // A new connection starts with an empty buffer.
     void OnConnected(bool connected) override;
-    void OnClose() override;
     // One complete frame; body is valid for this call only. Called on the receive thread.
     virtual void OnProcessMsg(unsigned char* body, int len, int msgId) = 0;
 
