@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/base/KeepAlive.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventKeyboard.h"
@@ -30,25 +31,11 @@ void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>
     }
 }
 
-// Keeps `node` alive across a handler that may remove it.
-class NodeGuard {
-public:
-    explicit NodeGuard(Node* node) : m_node(node) {
-        if (m_node != nullptr) {
-            m_node->retain();
-        }
-    }
-    ~NodeGuard() {
-        if (m_node != nullptr) {
-            m_node->release();
-        }
-    }
-    NodeGuard(const NodeGuard&) = delete;
-    NodeGuard& operator=(const NodeGuard&) = delete;
-
-private:
-    Node* m_node;
-};
+// Whether `listener` listens to custom events named `name`.
+bool listensFor(const EventListener* listener, const std::string& name) {
+    return listener->getType() == EventListener::Type::CUSTOM &&
+           static_cast<const EventListenerCustom*>(listener)->getEventName() == name;
+}
 
 }  // namespace
 
@@ -139,8 +126,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
     std::vector<EventListener*> all = m_listeners;
     for (EventListener* listener : all) {
-        if (listener->m_type == EventListener::Type::CUSTOM &&
-            static_cast<EventListenerCustom*>(listener)->getEventName() == eventName) {
+        if (listensFor(listener, eventName)) {
             unregister(listener);
         }
     }
@@ -154,20 +140,18 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-    forTargets(node, recursive, [this](Node* target) {
-        for (EventListener* listener : m_listeners) {
-            if (listener->m_node == target) {
-                listener->m_paused = true;
-            }
-        }
-    });
+    setPausedForTarget(node, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
-    forTargets(node, recursive, [this](Node* target) {
+    setPausedForTarget(node, recursive, false);
+}
+
+void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
+    forTargets(node, recursive, [this, paused](Node* target) {
         for (EventListener* listener : m_listeners) {
             if (listener->m_node == target) {
-                listener->m_paused = false;
+                listener->m_paused = paused;
             }
         }
     });
@@ -248,15 +232,13 @@ void EventDispatcher::dispatchEvent(EventCustom* event) {
     beginDispatch();
     const unsigned long lastSerial = m_nextSerial - 1;
     const std::string& name = event->getEventName();
-    std::vector<EventListener*> listeners = orderedListeners([&](EventListener* listener) {
-        return listener->m_type == EventListener::Type::CUSTOM &&
-               static_cast<EventListenerCustom*>(listener)->getEventName() == name;
-    });
+    std::vector<EventListener*> listeners =
+        orderedListeners([&](EventListener* listener) { return listensFor(listener, name); });
     for (EventListener* listener : listeners) {
         if (!isCallable(listener, lastSerial)) {
             continue;
         }
-        NodeGuard guard(listener->m_node);
+        KeepAlive keepNode(listener->m_node);
         event->setCurrentTarget(listener->m_node);
         static_cast<EventListenerCustom*>(listener)->invoke(event);
         if (event->isStopped()) {
@@ -272,10 +254,8 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
 }
 
 size_t EventDispatcher::countCustomEventListeners(const std::string& eventName) const {
-    return std::count_if(m_listeners.begin(), m_listeners.end(), [&](EventListener* listener) {
-        return listener->m_type == EventListener::Type::CUSTOM &&
-               static_cast<EventListenerCustom*>(listener)->getEventName() == eventName;
-    });
+    return std::count_if(m_listeners.begin(), m_listeners.end(),
+                         [&](EventListener* listener) { return listensFor(listener, eventName); });
 }
 
 size_t EventDispatcher::countListenersForTarget(const Node* node) const {
@@ -323,7 +303,7 @@ void EventDispatcher::touchBegan() {
         }
         bool claimed;
         {
-            NodeGuard guard(listener->m_node);
+            KeepAlive keepNode(listener->m_node);
             event.setCurrentTarget(listener->m_node);
             // A copy: the handler may replace its own callback.
             std::function<bool(Touch*, Event*)> began = touchListener->onTouchBegan;
@@ -366,7 +346,7 @@ void EventDispatcher::touchFollowUp(TouchPhase phase) {
         if (!handler) {
             continue;
         }
-        NodeGuard guard(listener->m_node);
+        KeepAlive keepNode(listener->m_node);
         event.setCurrentTarget(listener->m_node);
         handler(&m_touch, &event);
         if (!m_touchActive || event.isStopped()) {
@@ -413,7 +393,7 @@ void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
         if (!isCallable(listener, lastSerial) || !handler) {
             continue;
         }
-        NodeGuard guard(listener->m_node);
+        KeepAlive keepNode(listener->m_node);
         event.setCurrentTarget(listener->m_node);
         handler(code, &event);
         if (event.isStopped()) {

@@ -86,6 +86,7 @@ private:
     void beginDispatch();
     void endDispatch();
     void forTargets(Node* node, bool recursive, const std::function<void(Node*)>& action);
+    void setPausedForTarget(Node* node, bool recursive, bool paused);
     void dispatchKey(KeyCode code, bool pressed);
     void touchBegan();
     void touchFollowUp(TouchPhase phase);
