@@ -10,4 +10,7 @@ inline double secondsFromFloat(float seconds) {
     return seconds > 0 ? std::round(static_cast<double>(seconds) * 1e6) / 1e6 : 0.0;
 }
 
+// Sums of frame times carry rounding error; two times this close are the same time.
+inline constexpr double TIME_EPSILON = 1e-9;
+
 }  // namespace engine

@@ -12,13 +12,6 @@
 
 namespace engine {
 
-namespace {
-
-// Sums of frame times carry rounding error; this close to the end is the end.
-constexpr double END_EPSILON = 1e-9;
-
-}  // namespace
-
 float FadeState::blackLevel() const {
     if (!active || duration <= 0) {
         return 0;
@@ -124,7 +117,7 @@ void Director::stepFade(double dt) {
         return;
     }
     m_fade.elapsed += dt;
-    if (m_fade.duration - m_fade.elapsed <= END_EPSILON) {
+    if (m_fade.duration - m_fade.elapsed <= TIME_EPSILON) {
         finishFade();
     }
 }

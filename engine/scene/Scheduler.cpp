@@ -7,13 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-// Sums of frame times carry rounding error; a timer this close to due is due.
-constexpr double DUE_EPSILON = 1e-9;
-
-}  // namespace
-
 struct Scheduler::Timer {
     const void* target;
     std::string key;
@@ -141,7 +134,7 @@ void Scheduler::update(double dt) {
             continue;
         }
         timer->sinceFired += dt;
-        if (timer->period() - timer->sinceFired > DUE_EPSILON) {
+        if (timer->period() - timer->sinceFired > TIME_EPSILON) {
             continue;
         }
         // A timer fires at most once a frame. It keeps the remainder, so that its pace never
@@ -149,7 +142,7 @@ void Scheduler::update(double dt) {
         // than a frame): then its pace starts again from now.
         double period = timer->period() > 0 ? timer->period() : timer->sinceFired;
         timer->sinceFired -= period;
-        if (timer->sinceFired + DUE_EPSILON >= timer->interval) {
+        if (timer->sinceFired + TIME_EPSILON >= timer->interval) {
             timer->sinceFired = 0;
         }
         timer->delay = 0;

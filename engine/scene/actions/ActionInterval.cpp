@@ -4,13 +4,6 @@
 
 namespace engine {
 
-namespace {
-
-// Sums of frame times carry rounding error; this close to the end is the end.
-constexpr double END_EPSILON = 1e-9;
-
-}  // namespace
-
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     m_elapsed = 0;
@@ -25,14 +18,14 @@ void ActionInterval::step(double dt) {
     m_elapsed += dt;
     double duration = getDuration();
     float fraction = 1;
-    if (duration - m_elapsed > END_EPSILON) {
+    if (duration - m_elapsed > TIME_EPSILON) {
         fraction = static_cast<float>(std::max(0.0, m_elapsed / duration));
     }
     update(fraction);
 }
 
 bool ActionInterval::isDone() const {
-    return m_started && getDuration() - m_elapsed <= END_EPSILON;
+    return m_started && getDuration() - m_elapsed <= TIME_EPSILON;
 }
 
 double ActionInterval::getRemaining() const {
