@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/TextMetrics.h"
@@ -13,18 +14,14 @@ Label::Label() {
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName,
                                    float fontSize, const Size& dimensions, TextHAlignment hAlign,
                                    TextVAlignment vAlign) {
-    auto* label = new Label();
-    label->initWithFont(FontKind::SYSTEM, text, fontName, fontSize, dimensions, hAlign, vAlign);
-    label->autorelease();
-    return label;
+    return createAutoreleased<Label>(&Label::initWithFont, FontKind::SYSTEM, text, fontName,
+                                     fontSize, dimensions, hAlign, vAlign);
 }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-    auto* label = new Label();
-    label->initWithFont(FontKind::TTF, text, fontFile, fontSize, dimensions, hAlign, vAlign);
-    label->autorelease();
-    return label;
+    return createAutoreleased<Label>(&Label::initWithFont, FontKind::TTF, text, fontFile, fontSize,
+                                     dimensions, hAlign, vAlign);
 }
 
 bool Label::initWithFont(FontKind kind, const std::string& text, const std::string& font,
