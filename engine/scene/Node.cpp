@@ -84,9 +84,12 @@ void Node::addChild(Node* child, int localZ, const std::string& name) {
 void Node::insertChild(Node* child, int localZ) {
     child->retain();
     child->m_parent = this;
+    placeChild(child, localZ);
+}
+
+void Node::placeChild(Node* child, int localZ) {
     child->m_localZ = localZ;
-    child->m_arrival = m_nextArrival++;
-    // Arrival only grows, so the newcomer goes after every child of the same z.
+    // After every child of the same z: equals keep their order of arrival.
     auto at = std::upper_bound(m_children.begin(), m_children.end(), child, drawsBefore);
     m_children.insert(at, child);
 }
@@ -184,10 +187,7 @@ void Node::reorderChild(Node* child, int localZ) {
         return;
     }
     m_children.erase(it);
-    child->m_localZ = localZ;
-    child->m_arrival = m_nextArrival++;
-    m_children.insert(std::upper_bound(m_children.begin(), m_children.end(), child, drawsBefore),
-                      child);
+    placeChild(child, localZ);
 }
 
 void Node::setLocalZOrder(int localZ) {

@@ -209,14 +209,14 @@ public:
 
 private:
     void insertChild(Node* child, int localZ);
+    // Puts `child` (not in the list) at local z `localZ`, after its equals.
+    void placeChild(Node* child, int localZ);
     void detachChild(Node* child, bool cleanup);
     std::vector<Node*> retainedChildren() const;
     static void releaseAll(const std::vector<Node*>& nodes);
 
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
-    unsigned m_arrival = 0;
-    unsigned m_nextArrival = 0;
     int m_localZ = 0;
     std::string m_name;
     int m_tag = -1;
