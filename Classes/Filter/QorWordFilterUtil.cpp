@@ -49,10 +49,12 @@ QorWordFilterUtil::QorWordFilterUtil()
 QorWordFilterUtil::QorWordFilterUtil(const std::vector<std::string>& words) {
     for (const std::string& word : words) {
         const std::string key = getNextWordInString(word, 0);
-        m_mapDirtyWords[key].m_vecWords.push_back(word);
-        if (!hasKey(key)) {
+        std::vector<std::string>& filed = m_mapDirtyWords[key].m_vecWords;
+        // A key is new exactly when nothing is filed under it yet.
+        if (filed.empty()) {
             m_vecKeys.push_back(key);
         }
+        filed.push_back(word);
     }
 }
 
@@ -159,21 +161,14 @@ bool QorWordFilterUtil::checkEmailLegal(const std::string& text) const {
     return legal;
 }
 
-bool QorWordFilterUtil::hasKey(const std::string& key) const {
-    return std::find(m_vecKeys.rbegin(), m_vecKeys.rend(), key) != m_vecKeys.rend();
-}
-
 std::size_t QorWordFilterUtil::nextCharStart(const std::string& text, std::size_t pos) const {
     // Every non-ASCII character is stepped over as three bytes, the length of a Chinese one.
     return pos + (checkIsChinese(text.substr(pos, 1)) ? 3 : 1);
 }
 
 const std::string* QorWordFilterUtil::findWordAt(const std::string& text, std::size_t pos) const {
-    const std::string key = getNextWordInString(text, static_cast<int>(pos));
-    if (!hasKey(key)) {
-        return nullptr;
-    }
-    const auto entry = m_mapDirtyWords.find(key);
+    // The map holds exactly the keys of the key list.
+    const auto entry = m_mapDirtyWords.find(getNextWordInString(text, static_cast<int>(pos)));
     if (entry == m_mapDirtyWords.end()) {
         return nullptr;
     }

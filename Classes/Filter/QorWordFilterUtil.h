@@ -51,8 +51,6 @@ public:
 private:
     QorWordFilterUtil();
 
-    // Whether `key` is the first character of a word of the index.
-    bool hasKey(const std::string& key) const;
     // The byte position of the character after the one at `pos`.
     std::size_t nextCharStart(const std::string& text, std::size_t pos) const;
     // The first word (in table order) that starts at `pos` of `text`, or null.
