@@ -33,9 +33,7 @@ bool readGridNum(const char* group, const char* key, emGridNumType& out) {
     if (!QorXmlUtil::getInstance()->readLocalData(group, key, value)) {
         return false;
     }
-    const bool known = value == GRID_NUM_13 || value == GRID_NUM_15 || value == GRID_NUM_17 ||
-                       value == GRID_NUM_19;
-    out = known ? static_cast<emGridNumType>(value) : GRID_NUM_13;
+    out = isGridNumType(value) ? static_cast<emGridNumType>(value) : GRID_NUM_13;
     return true;
 }
 

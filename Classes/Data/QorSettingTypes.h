@@ -20,6 +20,12 @@ enum emGridNumType {
     GRID_NUM_19 = 19,
 };
 
+// Whether `lines` is one of the board sizes; a value read from the file may be anything.
+inline bool isGridNumType(int lines) {
+    return lines == GRID_NUM_13 || lines == GRID_NUM_15 || lines == GRID_NUM_17 ||
+           lines == GRID_NUM_19;
+}
+
 // Who opens a game against the computer.
 enum emFirstPlayer {
     FIRST_PLAYER_COMPUTER = 0,

@@ -25,14 +25,10 @@ std::string moveElementName(size_t index) {
     return "chessStep_" + std::to_string(index);
 }
 
-bool isGridNum(int lines) {
-    return lines == 13 || lines == 15 || lines == 17 || lines == 19;
-}
-
 // A record can be replayed only when every stone lies on the board, has a colour and takes a
 // point of its own; anything else (an edited or damaged file) would corrupt the position.
 bool isPlayableRecord(int gridNum, const std::vector<tagQorManualItem>& moves) {
-    if (!isGridNum(gridNum) || moves.size() > static_cast<size_t>(gridNum * gridNum)) {
+    if (!isGridNumType(gridNum) || moves.size() > static_cast<size_t>(gridNum * gridNum)) {
         return false;
     }
     std::set<std::pair<int, int>> taken;
