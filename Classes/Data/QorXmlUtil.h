@@ -37,8 +37,8 @@ public:
     // does not describe a playable game. The caller owns the items it adds to `record`.
     bool readChessManual(std::string name, std::vector<tagQorManualItem*>& record,
                          emGridNumType& gridNumType, emFirstPlayer& firstPlayer);
-    // Replaces the children of `recordElement` with one empty move element per item and saves;
-    // answers the number of move elements made.
+    // Appends one empty move element per item to `recordElement` (which writeChessManual has
+    // emptied) and saves; answers the number of move elements made.
     int createChessMaual(std::string name, std::vector<tagQorManualItem*>* record,
                          tinyxml2::XMLElement* recordElement);
 
