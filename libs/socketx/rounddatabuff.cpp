@@ -97,16 +97,13 @@ bool CRoundDataBuff::AddData(const unsigned char* data, int nSize) {
     if (info.nSuffix >= nSize) {
         std::memcpy(m_pBuff + m_nTailPos + 1, data, static_cast<size_t>(nSize));
         m_nTailPos += nSize;
-        if (m_nHeadPos == -1) {
-            m_nHeadPos = 0;
-        }
     } else {
         std::memcpy(m_pBuff + m_nTailPos + 1, data, static_cast<size_t>(info.nSuffix));
         std::memcpy(m_pBuff, data + info.nSuffix, static_cast<size_t>(nSize - info.nSuffix));
         m_nTailPos = nSize - info.nSuffix - 1;
-        if (m_nHeadPos == -1) {
-            m_nHeadPos = 0;
-        }
+    }
+    if (m_nHeadPos == -1) {
+        m_nHeadPos = 0;
     }
     m_nCount += nSize;
     checkPositions();
