@@ -1,7 +1,5 @@
 #include "engine/base/AutoreleasePool.h"
 
-#include <algorithm>
-
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -21,10 +19,6 @@ void AutoreleasePool::drain() {
     for (Ref* object : draining) {
         object->release();
     }
-}
-
-bool AutoreleasePool::contains(const Ref* object) const {
-    return std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end();
 }
 
 }  // namespace engine

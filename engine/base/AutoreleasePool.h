@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -19,10 +18,6 @@ public:
     // Drops every reference taken since the last drain; objects autoreleased while draining
     // wait for the next drain.
     void drain();
-    // Whether `object` holds a reference in the pool now.
-    bool contains(const Ref* object) const;
-    // Number of references waiting in the pool.
-    size_t size() const { return m_objects.size(); }
 
 private:
     AutoreleasePool() = default;

@@ -28,8 +28,6 @@ public:
     static std::tm localTime(std::time_t seconds);
     // Microseconds on a clock that never goes back.
     static int64_t monotonicMicros();
-    // Seconds on a clock that never goes back.
-    static double monotonicSeconds() { return static_cast<double>(monotonicMicros()) / 1e6; }
     // Replaces the system clock with `source` (not owned); null restores the system clock.
     static void setSource(ClockSource* source);
 };

@@ -11,7 +11,6 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool capturing = false;
-    bool echo = true;
     std::vector<std::string> lines;
     std::set<std::string> writtenOnce;
 };
@@ -26,9 +25,7 @@ LogState& state() {
 void Log::write(const std::string& line) {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.echo) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
+    std::fprintf(stderr, "%s\n", line.c_str());
     if (s.capturing) {
         s.lines.push_back(line);
     }
@@ -86,12 +83,6 @@ bool Log::capturedContains(const std::string& text) {
         }
     }
     return false;
-}
-
-void Log::setEcho(bool echo) {
-    LogState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.echo = echo;
 }
 
 }  // namespace engine

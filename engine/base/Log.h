@@ -23,8 +23,6 @@ public:
     static std::vector<std::string> captured();
     // Whether a kept line contains `text`.
     static bool capturedContains(const std::string& text);
-    // Silences or restores the copy on standard error.
-    static void setEcho(bool echo);
 };
 
 }  // namespace engine

@@ -28,9 +28,4 @@ size_t MainThreadQueue::pending() const {
     return m_tasks.size();
 }
 
-void MainThreadQueue::clear() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_tasks.clear();
-}
-
 }  // namespace engine

@@ -19,8 +19,6 @@ public:
     void drain();
     // Number of tasks waiting.
     size_t pending() const;
-    // Drops every waiting task unrun.
-    void clear();
 
 private:
     MainThreadQueue() = default;

@@ -16,8 +16,6 @@ namespace engine {
 
 namespace {
 
-const char* const UPDATE_KEY = "\x01update";
-
 bool drawsBefore(const Node* x, const Node* y) {
     return x->getLocalZOrder() < y->getLocalZOrder();
 }
@@ -340,39 +338,16 @@ void Node::stopAllActions() {
     Director::instance().getActionManager().removeAllActionsFromTarget(this);
 }
 
-void Node::stopAction(Action* action) {
-    Director::instance().getActionManager().removeAction(action);
-}
-
-void Node::stopActionByTag(int tag) {
-    Director::instance().getActionManager().removeActionByTag(tag, this);
-}
-
 size_t Node::getNumberOfRunningActions() const {
     return Director::instance().getActionManager().getNumberOfRunningActionsInTarget(this);
 }
 
 // --- timers ---
 
-void Node::scheduleUpdate() {
-    schedule([this](float dt) { update(dt); }, 0, UPDATE_KEY);
-}
-
-void Node::unscheduleUpdate() {
-    unschedule(UPDATE_KEY);
-}
-
-void Node::update(float) {}
-
 void Node::schedule(const std::function<void(float)>& callback, float interval,
                     const std::string& key) {
     Director::instance().getScheduler().schedule(callback, this, key, interval,
                                                  Scheduler::REPEAT_FOREVER, 0, !m_running);
-}
-
-void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
-                        const std::string& key) {
-    Director::instance().getScheduler().schedule(callback, this, key, delay, 0, 0, !m_running);
 }
 
 void Node::unschedule(const std::string& key) {
@@ -420,14 +395,6 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
     return getNodeToWorldTransform().apply(nodePoint);
-}
-
-Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
-    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
-}
-
-Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
-    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
 Rect Node::getBoundingBox() const {

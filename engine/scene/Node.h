@@ -162,26 +162,13 @@ public:
     Action* runAction(Action* action);
     // Stops every action of this node.
     void stopAllActions();
-    // Stops one action of this node.
-    void stopAction(Action* action);
-    // Stops the first action of this node with tag `tag`.
-    void stopActionByTag(int tag);
     // Number of actions of this node still running.
     size_t getNumberOfRunningActions() const;
 
     // --- timers ---
-    // Calls update(dt) every frame.
-    void scheduleUpdate();
-    // Stops the per-frame update.
-    void unscheduleUpdate();
-    // The per-frame step; does nothing by default.
-    virtual void update(float dt);
     // Calls `callback` every `interval` seconds (0: every frame) under `key`.
     void schedule(const std::function<void(float)>& callback, float interval,
                   const std::string& key);
-    // Calls `callback` once after `delay` seconds under `key`.
-    void scheduleOnce(const std::function<void(float)>& callback, float delay,
-                      const std::string& key);
     // Stops the timer under `key`.
     void unschedule(const std::string& key);
     // Stops every timer of this node.
@@ -198,10 +185,6 @@ public:
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     // A point of this node's space in the world.
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
-    // A world point relative to this node's anchor point.
-    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
-    // A point relative to this node's anchor point in the world.
-    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     // The content rectangle in the parent's space.
     Rect getBoundingBox() const;
     // The content rectangle in the world.

@@ -86,17 +86,6 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     m_targets.erase(target);
 }
 
-void Scheduler::unscheduleAll() {
-    for (const auto& timer : m_timers) {
-        timer->removed = true;
-    }
-    m_timers.clear();
-    for (auto it = m_targets.begin(); it != m_targets.end();) {
-        it->second.timers = 0;
-        it = it->second.paused ? std::next(it) : m_targets.erase(it);
-    }
-}
-
 void Scheduler::pauseTarget(const void* target) {
     m_targets[target].paused = true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <climits>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,8 +63,6 @@ public:
     bool isScheduled(const void* target, const std::string& key) const;
     // Stops every timer of `target`.
     void unscheduleAllForTarget(const void* target);
-    // Stops every timer.
-    void unscheduleAll();
     // Holds every timer of `target` (timers scheduled later for it are held too).
     void pauseTarget(const void* target);
     // Lets the timers of `target` run again from where they stood.

@@ -167,11 +167,4 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     }
 }
 
-void SpriteFrameCache::removeSpriteFrames() {
-    for (auto& entry : m_frames) {
-        entry.second.frame->release();
-    }
-    m_frames.clear();
-}
-
 }  // namespace engine

@@ -28,8 +28,6 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     // Drops every frame that came from the sheet `plist`.
     void removeSpriteFramesFromFile(const std::string& plist);
-    // Drops every frame.
-    void removeSpriteFrames();
 
 private:
     struct Entry {

@@ -31,24 +31,4 @@ Texture* TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
-Texture* TextureCache::getTextureForKey(const std::string& path) const {
-    auto found = m_textures.find(FileUtils::instance().fullPathForFilename(path));
-    return found == m_textures.end() ? nullptr : found->second;
-}
-
-void TextureCache::removeTextureForKey(const std::string& path) {
-    auto found = m_textures.find(FileUtils::instance().fullPathForFilename(path));
-    if (found != m_textures.end()) {
-        found->second->release();
-        m_textures.erase(found);
-    }
-}
-
-void TextureCache::removeAllTextures() {
-    for (auto& entry : m_textures) {
-        entry.second->release();
-    }
-    m_textures.clear();
-}
-
 }  // namespace engine

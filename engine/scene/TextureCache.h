@@ -16,12 +16,6 @@ public:
     // The texture for `path` (a search-path name or a full path), loaded on first use;
     // null (logged) when the file is missing or not a PNG.
     Texture* addImage(const std::string& path);
-    // The cached texture for `path`; null when not loaded.
-    Texture* getTextureForKey(const std::string& path) const;
-    // Drops the cached texture for `path`.
-    void removeTextureForKey(const std::string& path);
-    // Drops every cached texture.
-    void removeAllTextures();
 
 private:
     TextureCache() = default;

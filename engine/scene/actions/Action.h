@@ -9,9 +9,6 @@ class Node;
 // Something that changes a node over time, run by the action manager.
 class Action : public Ref {
 public:
-    // Marks an action without a tag.
-    static constexpr int INVALID_TAG = -1;
-
     // Binds the action to `target` and starts it from the target's current state.
     virtual void startWithTarget(Node* target);
     // Ends the action early or after it is done; it no longer touches the target.
@@ -27,10 +24,6 @@ public:
     Node* getOriginalTarget() const { return m_originalTarget; }
     // Sets the original target (the action manager does this when it runs the action).
     void setOriginalTarget(Node* target) { m_originalTarget = target; }
-    // Sets an integer tag.
-    void setTag(int tag) { m_tag = tag; }
-    // The integer tag; INVALID_TAG by default.
-    int getTag() const { return m_tag; }
 
 protected:
     Action() = default;
@@ -38,7 +31,6 @@ protected:
 private:
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
-    int m_tag = INVALID_TAG;
 };
 
 }  // namespace engine

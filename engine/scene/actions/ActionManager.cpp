@@ -95,23 +95,6 @@ void ActionManager::removeAction(Action* action) {
     eraseEntryIfEmpty(target);
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
-    removeAction(getActionByTag(tag, target));
-}
-
-Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    size_t i = indexOf(target);
-    if (i == NONE) {
-        return nullptr;
-    }
-    for (Action* action : m_entries[i].actions) {
-        if (action->getTag() == tag) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     size_t i = indexOf(target);
     return i == NONE ? 0 : m_entries[i].actions.size();
@@ -127,16 +110,6 @@ void ActionManager::resumeTarget(Node* target) {
 
 bool ActionManager::isTargetPaused(const Node* target) const {
     return m_paused.count(target) != 0;
-}
-
-void ActionManager::removeAllActions() {
-    std::vector<Node*> targets;
-    for (const Entry& entry : m_entries) {
-        targets.push_back(entry.target);
-    }
-    for (Node* target : targets) {
-        removeAllActionsFromTarget(target);
-    }
 }
 
 void ActionManager::update(double dt) {

@@ -19,10 +19,6 @@ public:
     void removeAllActionsFromTarget(Node* target);
     // Stops and drops `action`.
     void removeAction(Action* action);
-    // Stops and drops the first action of `target` tagged `tag`.
-    void removeActionByTag(int tag, Node* target);
-    // The first action of `target` tagged `tag`; null when none.
-    Action* getActionByTag(int tag, const Node* target) const;
     // Number of actions of `target` that have not ended.
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     // Holds the actions of `target` (actions run on it later are held too).
@@ -31,8 +27,6 @@ public:
     void resumeTarget(Node* target);
     // Whether the actions of `target` are held.
     bool isTargetPaused(const Node* target) const;
-    // Drops every action of every node.
-    void removeAllActions();
 
     // Advances every running action by `dt` seconds and drops those that ended.
     void update(double dt);

@@ -26,7 +26,6 @@ public:
 
 private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& steps);
-    bool startCurrent();
 
     std::vector<FiniteTimeAction*> m_steps;  // retained
     size_t m_current = 0;
