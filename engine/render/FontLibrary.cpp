@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -68,7 +67,7 @@ FontLibrary::~FontLibrary() {
 
 std::string FontLibrary::findFallbackFont() {
     for (const char* candidate : kFallbackCandidates) {
-        if (std::ifstream(candidate).good()) {
+        if (FileUtils::instance().isFileExist(candidate)) {
             return candidate;
         }
     }
