@@ -48,10 +48,8 @@ Rect coveredBounds(const Node* node, const AffineTransform& parentWorld) {
         return Rect();
     }
     AffineTransform world = parentWorld.concat(node->getNodeToParentTransform());
-    Rect bounds = world.applyToRect(Rect(Vec2(), node->getContentSize()));
-    if (isEmpty(Rect(Vec2(), node->getContentSize()))) {
-        bounds = Rect();
-    }
+    Rect own(Vec2(), node->getContentSize());
+    Rect bounds = isEmpty(own) ? Rect() : world.applyToRect(own);
     for (const Node* child : node->getChildren()) {
         bounds = unite(bounds, coveredBounds(child, world));
     }

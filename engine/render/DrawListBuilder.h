@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
@@ -12,7 +11,6 @@ namespace engine {
 class ClippingNode;
 class Director;
 class Label;
-class LayerColor;
 class NineSliceSprite;
 class Node;
 class Sprite;
