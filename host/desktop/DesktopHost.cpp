@@ -43,16 +43,15 @@ int DesktopHost::run() {
         return 1;
     }
     bool offscreen = !m_options.screenshot.empty();
-    if (!offscreen) {
+    if (offscreen) {
+        // The game's clock follows the frames, which run faster than real time.
+        m_clock = std::make_unique<FrameClock>();
+    } else {
         if (!openWindow()) {
             return 1;
         }
         // Sound is a bonus: without a device the game plays silently.
         engine::AudioEngine::instance().openDevice();
-    }
-    // In a screenshot run the game's clock follows the frames, which run faster than real time.
-    if (offscreen) {
-        m_clock = std::make_unique<FrameClock>();
     }
     engine::Application* app = startGame();
     if (!app) {
