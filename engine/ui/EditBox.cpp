@@ -1,11 +1,11 @@
 #include "engine/ui/EditBox.h"
 
 #include "engine/base/Create.h"
+#include "engine/base/KeepAlive.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/FontName.h"
-#include "engine/ui/KeepAlive.h"
 #include "engine/ui/PictureRenderer.h"
 #include "engine/ui/RendererOrder.h"
 
