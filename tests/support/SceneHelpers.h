@@ -99,9 +99,7 @@ std::vector<T*> childrenOf(const engine::Node* parent) {
 
 // A whole press on `node`'s centre: down and up at the same place.
 inline void press(engine::testing::HeadlessApp& app, const engine::Node* node) {
-    const engine::Vec2 centre = engine::testing::HeadlessApp::worldCentre(node);
-    app.touchBegan(centre);
-    app.touchEnded(centre);
+    app.tap(engine::testing::HeadlessApp::worldCentre(node));
 }
 
 // A press that begins on `node`, slides off to a corner outside the window and ends there.
