@@ -33,28 +33,6 @@ std::string oppoGameClock() {
     return stripText<QorGameOppoInfoPanel>("lbl_3");
 }
 
-// The texts of the labels of strip S that are shown now (every node up to the strip visible).
-void shownTexts(engine::Node* node, std::vector<std::string>* texts) {
-    for (engine::Node* child : node->getChildren()) {
-        if (!child->isVisible()) {
-            continue;
-        }
-        if (auto* label = dynamic_cast<engine::Label*>(child)) {
-            texts->push_back(label->getString());
-        }
-        shownTexts(child, texts);
-    }
-}
-
-template <class Strip>
-bool stripShows(const std::string& text) {
-    std::vector<std::string> texts;
-    if (Strip* strip = viewOn<Strip>(2)) {
-        shownTexts(strip, &texts);
-    }
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 TEST_F(OnlineTableTest, TheReadyCountdownRunsOnTheStripOfEachSideNotReady) {
     store()->setNetGameState(NET_GAME_STATE_SEATED);
     store()->setReadyTimeOut(QorTimeUtil::getNowSc() + 12);

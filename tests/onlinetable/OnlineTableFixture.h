@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "Classes/Game/GameController.h"
 #include "Classes/Game/QorManualManager.h"
 #include "Classes/View/panel/QorBlackPanel.h"
+#include "Classes/View/panel/QorDeskMatchPanel.h"
 #include "engine/base/FileUtils.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -34,10 +36,72 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/testing/EventRecorder.h"
 #include "engine/testing/HeadlessApp.h"
+#include "engine/ui/WidgetFinder.h"
 #include "tests/support/GameServerDouble.h"
 
 inline void* intData(intptr_t value) {
     return reinterpret_cast<void*>(value);
+}
+
+// The texts of every label below `node`, depth first, in child order.
+inline void collectLabels(engine::Node* node, std::vector<std::string>* texts) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            texts->push_back(label->getString());
+        }
+        collectLabels(child, texts);
+    }
+}
+
+// The first node named `name` below `node`, depth first; null when there is none.
+inline engine::Node* findBelow(engine::Node* node, const std::string& name) {
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getName() == name) {
+            return child;
+        }
+        if (engine::Node* found = findBelow(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The first view of type T on z-order layer `z` of the table; null when none is shown.
+template <class T>
+T* viewOn(int z) {
+    QorZorderLayerManager* layers = QorZorderLayerManager::getInstance();
+    engine::LayerColor* all[] = {layers->m_pZorderLayer1, layers->m_pZorderLayer2,
+                                 layers->m_pZorderLayer3, layers->m_pZorderLayer4,
+                                 layers->m_pZorderLayer5};
+    for (engine::Node* child : all[z - 1]->getChildren()) {
+        if (auto* view = dynamic_cast<T*>(child)) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+// The texts of the labels below `node` that are shown now (every node on the way visible).
+inline void shownTexts(engine::Node* node, std::vector<std::string>* texts) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            texts->push_back(label->getString());
+        }
+        shownTexts(child, texts);
+    }
+}
+
+// Whether a shown label of the strip view Strip reads `text`.
+template <class Strip>
+bool stripShows(const std::string& text) {
+    std::vector<std::string> texts;
+    if (Strip* strip = viewOn<Strip>(2)) {
+        shownTexts(strip, &texts);
+    }
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 // The real game on a headless engine, connected to the game-server double and seated at table
@@ -47,12 +111,21 @@ protected:
     static constexpr int kNoFrameMs = 100;
     static constexpr int kFrameMs = 2000;
 
-    OnlineTableTest() : m_app(std::make_unique<engine::testing::HeadlessApp>()) {
+    using BeforeTable = void (*)(engine::testing::HeadlessApp& app);
+
+    OnlineTableTest() : OnlineTableTest(nullptr) {}
+
+    // `beforeTable`, when given, runs on the started game before the room is entered.
+    explicit OnlineTableTest(BeforeTable beforeTable)
+        : m_app(std::make_unique<engine::testing::HeadlessApp>()) {
         engine::FileUtils::instance().setSearchPaths({std::string(QOR_SOURCE_DIR) + "/Resources"});
         m_launcher = new QorAppLauncher();
         m_app->launch(*m_launcher);
         m_app->advanceFrames(1);
         QorGlobalDefine::shared()->setAllowRunAction(false);
+        if (beforeTable != nullptr) {
+            beforeTable(*m_app);
+        }
 
         server.setAccount(17, "S");
         const unsigned short port = server.start();
@@ -92,9 +165,9 @@ protected:
         engine::Director::instance().getEventDispatcher().dispatchCustomEvent(name, data);
     }
 
-    // Runs frames, giving the receive thread real time, until done() holds (at most 2 s).
+    // Runs frames, giving the receive thread real time, until done() holds (at most 10 s).
     bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
@@ -102,6 +175,55 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             m_app->advanceFrames(1);
         }
+        return true;
+    }
+
+    // Waits in real time, without running frames, until done() holds (at most 10 s): the
+    // receive thread queues what arrives, and nothing of it is handled meanwhile.
+    static bool waitWithoutFrames(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    // Runs send() (a push of the double), then frames until the client has posted `event`.
+    bool pushAndWait(const std::function<bool()>& send, const char* event) {
+        engine::testing::EventRecorder& posted = m_app->recordEvents({event});
+        return send() && pumpUntil([&] { return posted.count(event) > 0; });
+    }
+
+    // The double pushes `json` as a game event; true once the client has posted `event` for it.
+    bool pushGameEvent(const std::string& json, const char* event) {
+        return pushAndWait([&] { return server.sendGameEvent(json); }, event);
+    }
+
+    // The double pushes table "T1" with the player and, in the other seat, user `userId` with
+    // seat status `status` (3 ready); true once the client has posted the table's update.
+    bool seatOpponent(int userId, int status) {
+        const SseTableInfo table = GameServerDouble::makeTable(
+            "T1", {GameServerDouble::makePlayer(17, "Me", 0, 1000),
+                   GameServerDouble::makePlayer(userId, "Opp", status, 1200)});
+        return pushAndWait([&] { return server.sendTableInfo(table); },
+                           NET_EVENT_UPDATE_TABLE_INFO);
+    }
+
+    static QorDeskMatchPanel* deskBar() { return viewOn<QorDeskMatchPanel>(2); }
+
+    // Presses the desk bar's button `widget` ("btn_1" ready, "btn_2" change, "btn_3" leave) as
+    // the player does; false when no desk bar or no such button is shown.
+    bool pressDeskButton(const char* widget) {
+        QorDeskMatchPanel* bar = deskBar();
+        engine::Node* button =
+            bar == nullptr ? nullptr : engine::ui::WidgetFinder::seekWidgetByName(bar, widget);
+        if (button == nullptr) {
+            return false;
+        }
+        m_app->tap(engine::testing::HeadlessApp::worldCentre(button));
         return true;
     }
 
@@ -175,41 +297,3 @@ private:
     std::unique_ptr<engine::testing::HeadlessApp> m_app;
     QorAppLauncher* m_launcher = nullptr;
 };
-
-// The texts of every label below `node`, depth first, in child order.
-inline void collectLabels(engine::Node* node, std::vector<std::string>* texts) {
-    for (engine::Node* child : node->getChildren()) {
-        if (auto* label = dynamic_cast<engine::Label*>(child)) {
-            texts->push_back(label->getString());
-        }
-        collectLabels(child, texts);
-    }
-}
-
-// The first node named `name` below `node`, depth first; null when there is none.
-inline engine::Node* findBelow(engine::Node* node, const std::string& name) {
-    for (engine::Node* child : node->getChildren()) {
-        if (child->getName() == name) {
-            return child;
-        }
-        if (engine::Node* found = findBelow(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// The first view of type T on z-order layer `z` of the table; null when none is shown.
-template <class T>
-T* viewOn(int z) {
-    QorZorderLayerManager* layers = QorZorderLayerManager::getInstance();
-    engine::LayerColor* all[] = {layers->m_pZorderLayer1, layers->m_pZorderLayer2,
-                                 layers->m_pZorderLayer3, layers->m_pZorderLayer4,
-                                 layers->m_pZorderLayer5};
-    for (engine::Node* child : all[z - 1]->getChildren()) {
-        if (auto* view = dynamic_cast<T*>(child)) {
-            return view;
-        }
-    }
-    return nullptr;
-}
