@@ -369,6 +369,9 @@ void GameController::doNetTurnMe() {
 }
 
 void GameController::doNetClearGame() {
+    // An empty position of the online size (15 lines) from the moment the table opens: the
+    // server's moves are checked against it, not against the last offline game's board.
+    QorGame::getInstance()->InitGame(QorGlobalDefine::shared()->getGridNumType());
     QorManualManager::getInstance()->clearManual();
     if (Board* board = Board::getInstance()) {
         board->reset();

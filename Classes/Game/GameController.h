@@ -56,6 +56,7 @@ public:
     // The opponent's move; one off the board, of no stone colour or on a stone is dropped.
     void doNetMove(tagQorManualItem* item);
     void doNetTurnMe();
+    // An empty online board and record, the board off (the table opening, a result confirmed).
     void doNetClearGame();
     void setEnableClickBoard(bool enable);
     // The online client's link for the player's colour and own moves (not owned; null: none).

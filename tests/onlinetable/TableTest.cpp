@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "Classes/Data/QorTimeUtil.h"
+#include "Classes/Data/QorXmlUtil.h"
 #include "Classes/Game/Board.h"
+#include "Classes/Game/QorGame.h"
 #include "Classes/View/layer/QorOnlineGameLayer.h"
 #include "OnlineTableFixture.h"
 #include "engine/scene/Scene.h"
@@ -129,6 +131,48 @@ TEST_F(OnlineTableTest, TheOpponentsStoneIsDrawnAndRecorded) {
     const tagQorManualItem* item = QorManualManager::getInstance()->getManual()->back();
     EXPECT_EQ(item->nX, 7);
     EXPECT_EQ(item->nY, 7);
+}
+
+// The table entered after a two-player game on 19 lines, the size that mode last used.
+class OnlineTableAfterABigOfflineGameTest : public OnlineTableTest {
+protected:
+    OnlineTableAfterABigOfflineGameTest() : OnlineTableTest(&playTwoPlayerGameOn19Lines) {}
+    ~OnlineTableAfterABigOfflineGameTest() override {
+        QorGlobalDefine::shared()->setHHGridNumType(GRID_NUM_13);
+    }
+
+    static void playTwoPlayerGameOn19Lines(engine::testing::HeadlessApp& app) {
+        QorXmlUtil::getInstance()->writeLocalData("CMD_HH", "n_GridNumType",
+                                                  static_cast<int>(GRID_NUM_19));
+        QorGlobalDefine::shared()->setHHGridNumType(GRID_NUM_19);
+        post("EVENT_MAIN_MENU_HUMAN_HUMAN");
+        app.advanceSeconds(1.6);
+        EXPECT_EQ(QorGame::getInstance()->getGridNum(), 19);
+        post("EVENT_CLICK_HUMAN_COMPUTER_SCENE_BACK");
+        app.advanceSeconds(1.6);
+    }
+};
+
+TEST_F(OnlineTableAfterABigOfflineGameTest, MovesBeforeTheGamesBeginMustFitFifteenLines) {
+    struct Case {
+        int x;
+        int y;
+        bool kept;
+    };
+    const Case cases[] = {
+        {16, 16, false}, {17, 3, false}, {15, 0, false}, {0, 15, false}, {14, 14, true},
+    };
+    ASSERT_TRUE(seatOpponent(25, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const size_t before = moves();
+        ASSERT_TRUE(
+            pushGameEvent(R"({"type":"action","value":{"type":"move","pos":{"color":1,"x":)" +
+                              std::to_string(c.x) + R"(,"y":)" + std::to_string(c.y) + "}}}",
+                          NET_EVENT_MOVE));
+        EXPECT_EQ(moves(), before + (c.kept ? 1 : 0));
+    }
+    EXPECT_EQ(Board::getInstance()->getStones().size(), 1u);
 }
 
 }  // namespace
