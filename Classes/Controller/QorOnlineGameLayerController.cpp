@@ -363,11 +363,16 @@ void QorOnlineGameLayerController::onOppoLeave(engine::EventCustom* /*event*/) {
     clearReady();
     store()->getMyTableInfo()->pOppoInfo->reset();
     m_pGameOppoInfoPanelController->updateOppoInfo();
+    // Closed when both were ready: the player must be able to declare readiness again.
+    if (!m_bInGame) {
+        createDeskMatchPanel();
+    }
 }
 
 void QorOnlineGameLayerController::onBegin(engine::EventCustom* /*event*/) {
     toast("对局开始");
     clearReady();
+    m_bInGame = true;
     destroyDeskMatchPanel();
     GameController::getInstance()->InitOnlineGame();
     m_pGamePlayerInfoPanelController->setBtnEnable(true);
@@ -643,6 +648,7 @@ void QorOnlineGameLayerController::onResultConfirm(engine::EventCustom* event) {
         return;
     }
     destroyResultPanel();
+    m_bInGame = false;
     createDeskMatchPanel();
     m_pGamePlayerInfoPanelController->setBtnEnable(false);
     m_pGameOppoInfoPanelController->setBtnEnable(false);

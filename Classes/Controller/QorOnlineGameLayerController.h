@@ -130,6 +130,8 @@ private:
     bool m_bOppoFirstTurn = true;
     bool m_bMyReady = false;
     bool m_bOppoReady = false;
+    // From a game's begin until its result is confirmed; the desk bar is away meanwhile.
+    bool m_bInGame = false;
 
     std::vector<engine::EventListenerCustom*> m_vecListeners;
     QorOnlineGameLayer* m_pGameLayer = nullptr;  // retained

@@ -133,6 +133,25 @@ TEST_F(OnlineTableTest, TheOpponentsStoneIsDrawnAndRecorded) {
     EXPECT_EQ(item->nY, 7);
 }
 
+TEST_F(OnlineTableTest, WhenTheOpponentLeavesBeforeTheGameTheDeskBarComesBackForANewReadiness) {
+    ASSERT_TRUE(seatOpponent(25, 0));
+    ASSERT_TRUE(pressDeskButton("btn_1"));
+    ASSERT_TRUE(pushGameEvent(R"({"type":"ready","from":25})", NET_EVENT_OPPO_READY));
+    // Both ready: the bar closes until the game.
+    EXPECT_EQ(deskBar(), nullptr);
+
+    ASSERT_TRUE(pushGameEvent(R"({"type":"leave","from":25})", NET_EVENT_OPPO_LEAVE));
+    ASSERT_NE(deskBar(), nullptr);
+    // The next opponent sits down: the player declares readiness again and is not counted out.
+    ASSERT_TRUE(seatOpponent(26, 0));
+    takeFrames();
+    ASSERT_TRUE(pressDeskButton("btn_1"));
+    EXPECT_TRUE(server.waitForFrame(MSG_REQ_IM_READY, kFrameMs));
+    app().clock().advanceSeconds(31);
+    post(EVENT_CHECK_TIME);
+    EXPECT_EQ(scene(), SCENE_ONLINE_GAME);
+}
+
 // The table entered after a two-player game on 19 lines, the size that mode last used.
 class OnlineTableAfterABigOfflineGameTest : public OnlineTableTest {
 protected:
