@@ -6,6 +6,7 @@
 #include "Classes/Game/Board.h"
 #include "Classes/Game/QorGame.h"
 #include "Classes/View/layer/QorOnlineGameLayer.h"
+#include "Classes/View/panel/QorGameOppoInfoPanel.h"
 #include "OnlineTableFixture.h"
 #include "engine/scene/Scene.h"
 
@@ -150,6 +151,25 @@ TEST_F(OnlineTableTest, WhenTheOpponentLeavesBeforeTheGameTheDeskBarComesBackFor
     app().clock().advanceSeconds(31);
     post(EVENT_CHECK_TIME);
     EXPECT_EQ(scene(), SCENE_ONLINE_GAME);
+}
+
+TEST_F(OnlineTableTest, ReadinessFromBeforeAGameDoesNotCountForTheNext) {
+    ASSERT_TRUE(seatOpponent(25, 3));
+    ASSERT_TRUE(pressDeskButton("btn_1"));
+    ASSERT_TRUE(
+        pushGameEvent(R"({"type":"begin","value":{"color":0,"time":900}})", NET_EVENT_BEGIN));
+    ASSERT_TRUE(pushGameEvent(
+        R"({"type":"result","value":{"color":0,"why":1,"socores":[{"color":0,"socores":1010},)"
+        R"({"color":1,"socores":1190}]}})",
+        NET_EVENT_RESULT));
+    post("EVENT_CLICK_ONLINE_RESULT_CONFIRM_MENU");
+    EXPECT_FALSE(stripShows<QorGameOppoInfoPanel>("准备"));
+    // The player alone is ready: the bar stays until the opponent says so again.
+    ASSERT_TRUE(pressDeskButton("btn_1"));
+    EXPECT_NE(deskBar(), nullptr);
+    ASSERT_TRUE(pushGameEvent(R"({"type":"ready","from":25})", NET_EVENT_OPPO_READY));
+    EXPECT_TRUE(stripShows<QorGameOppoInfoPanel>("准备"));
+    EXPECT_EQ(deskBar(), nullptr);
 }
 
 // The table entered after a two-player game on 19 lines, the size that mode last used.

@@ -30,8 +30,10 @@ const float HEARTBEAT_TIMEOUT = 8.0f;
 const float CHANGE_TABLE_DELAY = 0.5f;
 // Both players must be ready within this many seconds of a table push or a result.
 const long READY_SECONDS = 30;
-// The seat status of a player who is ready, and the user id of an empty seat.
+// The seat status of a player who is ready, of one who is not, and the user id of an empty
+// seat.
 const int TABLE_STATUS_READY = 3;
+const int TABLE_STATUS_NOT_READY = 0;
 const int EMPTY_SEAT = -1;
 // A player's colour outside a game.
 const int NO_COLOR = 2;
@@ -498,6 +500,8 @@ void RuvMsgController::onSseGameEvent(int, const google::protobuf::Message* prot
 
 void RuvMsgController::onGameBegin(const rapidjson::Value& event) {
     store()->setNetGameState(NET_GAME_STATE_PLAYING);
+    // Readiness is for one game: only a later push or ready event says so for the next.
+    tableOpponent()->nTableStatus = TABLE_STATUS_NOT_READY;
     const rapidjson::Value* value = RuvJsonReader::getObject(event, "value");
     int color = 0;
     if (value != nullptr && RuvJsonReader::getInt(*value, "color", color)) {
@@ -520,6 +524,8 @@ void RuvMsgController::onGameResult(const rapidjson::Value& event) {
     store()->setNetGameState(NET_GAME_STATE_IDLE);
     QorUserInfo* mine = me();
     QorUserInfo* opponent = tableOpponent();
+    // As at the begin: the readiness seen during this game is not for the next.
+    opponent->nTableStatus = TABLE_STATUS_NOT_READY;
     QorResultInfo* result = new QorResultInfo();
     const rapidjson::Value* value = RuvJsonReader::getObject(event, "value");
     int winner = 0;
