@@ -26,7 +26,9 @@
 #include "Classes/Game/GameController.h"
 #include "Classes/Game/QorManualManager.h"
 #include "Classes/View/layer/QorOnlineGameLayer.h"
+#include "Classes/View/panel/QorOnlineChatPanel.h"
 #include "Classes/View/panel/QorTipPanel.h"
+#include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
@@ -39,7 +41,7 @@ const float kToastSeconds = 1.0f;
 const float kLostConnectionToastSeconds = 2.5f;
 const float kChangeTableTimeOut = 3.0f;
 const float kReturnToHallDelay = 3.0f;
-// The built-in text of chat phrase n is at this key plus n.
+// The built-in text of chat phrase n (0 to 4) is at this key plus n.
 const int kChatWordKey = 11;
 // The opponent's phrases show this far above the middle of the screen (design units).
 const float kOppoChatOffset = 350.0f;
@@ -576,8 +578,15 @@ void QorOnlineGameLayerController::onAgreeDrawConfirm(engine::EventCustom* event
 }
 
 void QorOnlineGameLayerController::onOppoChat(engine::EventCustom* event) {
-    const int key = kChatWordKey + static_cast<int>(intData(event));
-    toast(QorPreLoadingWord::getInstance()->getWord(key));
+    // The id comes from the server: one that names no phrase is dropped, since its key would
+    // name another built-in text or none.
+    const intptr_t id = intData(event);
+    if (id < 0 || id >= QorOnlineChatPanel::BUTTON_COUNT) {
+        engine::Log::format("chat phrase %ld from the server ignored: no such phrase",
+                            static_cast<long>(id));
+        return;
+    }
+    toast(QorPreLoadingWord::getInstance()->getWord(kChatWordKey + static_cast<int>(id)));
     QorTipPanelController::getInstance()->setPanelPosition(
         engine::Vec2(0, kOppoChatOffset * QorWindowUtil::button_scale));
 }

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "Classes/Component/Http/QorResultInfo.h"
 #include "Classes/Data/QorPreLoadingWord.h"
 #include "Classes/Game/QorGameEventDefine.h"
+#include "Classes/View/panel/QorOnlineChatPanel.h"
 #include "OnlineTableFixture.h"
 
 namespace {
@@ -146,6 +148,36 @@ TEST_F(OnlineTableTest, TheOpponentsPhraseShowsAboveTheMiddleAndTheOwnIsSent) {
 
     post("EVENT_PLAYER_SELECT_ONLINE_CHAT_TEXT", intData(4));
     EXPECT_EQ(nextAction(), R"({"type":"chat","value":{"chatId":4}})");
+}
+
+TEST_F(OnlineTableTest, APhraseIdFromTheServerOutsideThePhraseTableShowsNothing) {
+    struct Case {
+        int id;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {INT_MAX, false},
+        {INT_MIN, false},
+        {-10, false},
+        {-9, false},
+        {-6, false},
+        {-1, false},
+        {QorOnlineChatPanel::BUTTON_COUNT, false},
+        {QorOnlineChatPanel::BUTTON_COUNT - 1, true},
+        {0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const size_t before = toasts().size();
+        ASSERT_TRUE(pushGameEvent(
+            R"({"type":"chat","value":{"chatId":)" + std::to_string(c.id) + "}}", NET_EVENT_CHAT));
+        if (c.shown) {
+            ASSERT_EQ(toasts().size(), before + 1);
+            EXPECT_EQ(toasts().back(), QorPreLoadingWord::getInstance()->getWord(11 + c.id));
+        } else {
+            EXPECT_EQ(toasts().size(), before);
+        }
+    }
 }
 
 TEST_F(OnlineTableTest, OnlyGiveUpAndTimeOutsShowAReasonBeforeTheResult) {
