@@ -172,6 +172,53 @@ TEST_F(OnlineTableTest, ReadinessFromBeforeAGameDoesNotCountForTheNext) {
     EXPECT_EQ(deskBar(), nullptr);
 }
 
+TEST_F(OnlineTableTest, AReEntryAnswerQueuedWhenThePlayerLeavesDoesNotBringTheTableBack) {
+    server.setAutoReply(MSG_REQ_INIT_PLAY, false);
+    ASSERT_TRUE(pressDeskButton("btn_2"));
+    // The quit is answered at once, and the room is asked for again half a second later.
+    ASSERT_TRUE(pumpUntil([&] { return server.waitForFrame(MSG_REQ_INIT_PLAY, 0); }));
+    // No answer in time: the overlay goes and the desk bar takes presses again.
+    app().advanceSeconds(3.1);
+    ASSERT_EQ(toasts().back(), "换桌超时");
+    // The late acceptance reaches the client but is not handled before the player leaves.
+    ASSERT_TRUE(server.sendFrame(MSG_RES_INIT_PLAY, 0));
+    ASSERT_TRUE(waitWithoutFrames([] { return msg()->getWaitingMsgCount() > 0; }));
+    engine::testing::EventRecorder& entered = app().recordEvents({NET_EVENT_ENTER_ROOM});
+    ASSERT_TRUE(pressDeskButton("btn_3"));
+    ASSERT_EQ(scene(), SCENE_ONLINE_HALL);
+    // Past the hall's fade, with the queue drained.
+    app().advanceSeconds(3.0);
+    EXPECT_EQ(msg()->getWaitingMsgCount(), 0u);
+    EXPECT_EQ(entered.count(NET_EVENT_ENTER_ROOM), 0u);
+    EXPECT_EQ(scene(), SCENE_ONLINE_HALL);
+}
+
+TEST_F(OnlineTableTest, LeavingBeforeATableChangesReEntryCancelsIt) {
+    server.setAutoReply(MSG_REQ_QUIT_ROOM, false);
+    ASSERT_TRUE(pressDeskButton("btn_2"));
+    ASSERT_TRUE(server.waitForFrame(MSG_REQ_QUIT_ROOM, kFrameMs));
+    app().advanceSeconds(3.1);
+    ASSERT_EQ(toasts().back(), "换桌超时");
+    // The late acceptance of the quit is handled: the room is due again in half a second.
+    ASSERT_TRUE(server.sendFrame(MSG_RES_QUIT_ROOM, 0));
+    ASSERT_TRUE(waitWithoutFrames([] { return msg()->getWaitingMsgCount() > 0; }));
+    ASSERT_TRUE(pumpUntil([] { return msg()->getWaitingMsgCount() == 0; }));
+    ASSERT_TRUE(pressDeskButton("btn_3"));
+    ASSERT_EQ(scene(), SCENE_ONLINE_HALL);
+    ASSERT_TRUE(server.waitForClientClose(kFrameMs));
+
+    // The next room entry, however soon, hears nothing of the old table's change. Its verify
+    // stays unanswered, so that no init-play of its own is due.
+    server.setAutoReply(MSG_REQ_VERIFY, false);
+    takeFrames();
+    msg()->sendEnterRoom();
+    ASSERT_TRUE(server.waitForConnections(2, kFrameMs));
+    ASSERT_TRUE(waitWithoutFrames([] { return msg()->getWaitingMsgCount() > 0; }));
+    app().advanceSeconds(1.0);
+    EXPECT_TRUE(server.waitForFrame(MSG_REQ_VERIFY, kFrameMs));
+    EXPECT_FALSE(server.waitForFrame(MSG_REQ_INIT_PLAY, kNoFrameMs));
+}
+
 // The table entered after a two-player game on 19 lines, the size that mode last used.
 class OnlineTableAfterABigOfflineGameTest : public OnlineTableTest {
 protected:

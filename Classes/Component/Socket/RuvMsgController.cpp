@@ -174,6 +174,7 @@ void RuvMsgController::onMsgRecode(std::string body, int msgId, int retcode, int
     entry->nMsgId = msgId;
     entry->nRetCode = retcode;
     entry->nServerTime = serverTime;
+    entry->nConnectionSerial = GetConnectionSerial();
     queueEntry(std::move(entry));
 }
 
@@ -199,10 +200,10 @@ void RuvMsgController::doWaitMsg(float) {
         entry = std::move(m_queueMsgs.front());
         m_queueMsgs.pop_front();
     }
-    // What a connection that was closed since reported no longer concerns anyone: a stale
-    // connect result would verify a second time on the new connection.
-    if (entry->eKind != RuvMsgInfo::KIND_MESSAGE &&
-        entry->nConnectionSerial != GetConnectionSerial()) {
+    // Nothing a connection that was closed since reported concerns anyone: a stale connect
+    // result would verify a second time on the new connection, and a reply received just before
+    // the player left the table would still act on the hall.
+    if (entry->nConnectionSerial != GetConnectionSerial()) {
         return;
     }
     switch (entry->eKind) {
@@ -331,12 +332,15 @@ void RuvMsgController::sendQuitRoom() {
     tableOpponent()->reset();
     store()->setNetGameState(NET_GAME_STATE_IDLE);
     stopHeartbeat();
+    // Leaving the table ends a table change still under way: its room entry must not follow.
+    m_bChangeTable = false;
+    scheduler().unschedule(this, &RuvMsgController::doWaitToEnterRoom);
     SendMsg(MSG_REQ_QUIT_ROOM, nullptr);
 }
 
 void RuvMsgController::sendChangeTable() {
-    m_bChangeTable = true;
     sendQuitRoom();
+    m_bChangeTable = true;
 }
 
 void RuvMsgController::doWaitToEnterRoom(float) {
