@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -7,6 +8,8 @@
 #include "Classes/Component/Http/QorUserInfo.h"
 
 namespace {
+
+const int kMax = std::numeric_limits<int>::max();
 
 struct RateCase {
     const char* name;
@@ -33,17 +36,25 @@ TEST_P(UserInfoRatesTest, RatesAreWholePercentagesOfWinsLossesAndDraws) {
     EXPECT_EQ(user.getbreaking(), c.breaking);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, UserInfoRatesTest,
-                         ::testing::Values(RateCase{"NoGames", 0, 0, 0, 3, 0, 0},
-                                           RateCase{"OneOfThree", 1, 2, 0, 1, 33, 33},
-                                           RateCase{"TwoOfThree", 2, 0, 1, 0, 66, 0},
-                                           RateCase{"FiftyThree", 53, 40, 7, 0, 53, 0},
-                                           RateCase{"FiftyNine", 59, 41, 0, 0, 59, 0},
-                                           RateCase{"MoreBreaksThanGames", 1, 1, 0, 5, 50, 250},
-                                           // wins x 100 would overflow 32 bits
-                                           RateCase{"HugeCounters", 30000000, 10000000, 0, 0, 75,
-                                                    0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Records, UserInfoRatesTest,
+    ::testing::Values(RateCase{"NoGames", 0, 0, 0, 3, 0, 0},
+                      RateCase{"OneOfThree", 1, 2, 0, 1, 33, 33},
+                      RateCase{"TwoOfThree", 2, 0, 1, 0, 66, 0},
+                      RateCase{"FiftyThree", 53, 40, 7, 0, 53, 0},
+                      RateCase{"FiftyNine", 59, 41, 0, 0, 59, 0},
+                      RateCase{"MoreBreaksThanGames", 1, 1, 0, 5, 50, 250},
+                      // wins x 100 would overflow 32 bits
+                      RateCase{"HugeCounters", 30000000, 10000000, 0, 0, 75, 0},
+                      // the games no longer fit an int
+                      RateCase{"AllWinsAtIntMax", kMax, 0, 0, kMax, 100, 100},
+                      RateCase{"HalfOfTwiceIntMax", kMax, kMax, 0, 0, 50, 0},
+                      RateCase{"ThirdOfThriceIntMax", kMax, kMax, kMax, kMax, 33, 33},
+                      RateCase{"IntMaxDrawsNoWins", 0, 0, kMax, 1, 0, 0},
+                      // a rate beyond the int range is held at its end
+                      RateCase{"IntMaxBreaksOfOneGame", 1, 0, 0, kMax, 100, kMax},
+                      RateCase{"IntMaxBreaksNoGames", 0, 0, 0, kMax, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UserInfoStateTest, StateTextOfEachStatus) {
     QorUserInfo user;

@@ -1,15 +1,22 @@
 #include "Classes/Component/Http/QorUserInfo.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
-// `count` as a percentage of `games`, truncated; 64-bit so large counters cannot overflow.
-int percentOf(int count, int games) {
+// `count` as a whole percentage of the games `win` + `lose` + `draw`, truncated; 0 without games.
+// Everything is summed and multiplied in 64 bits, so no counter the server sends can overflow,
+// and a rate beyond the int range (far more breaks than games) is held at its end.
+int percentOf(int count, int win, int lose, int draw) {
+    const int64_t games = static_cast<int64_t>(win) + lose + draw;
     if (games == 0) {
         return 0;
     }
-    return static_cast<int>(static_cast<int64_t>(count) * 100 / games);
+    const int64_t percent = static_cast<int64_t>(count) * 100 / games;
+    return static_cast<int>(std::clamp<int64_t>(percent, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -39,11 +46,11 @@ void QorUserInfo::reset() {
 }
 
 int QorUserInfo::getWinning() const {
-    return percentOf(nWin, nWin + nLose + nDraw);
+    return percentOf(nWin, nWin, nLose, nDraw);
 }
 
 int QorUserInfo::getbreaking() const {
-    return percentOf(nBreak, nWin + nLose + nDraw);
+    return percentOf(nBreak, nWin, nLose, nDraw);
 }
 
 std::string QorUserInfo::getStateString() const {
