@@ -45,9 +45,9 @@ void QorFormRequest::unlisten(engine::EventListenerCustom*& slot) {
     }
 }
 
-void QorFormRequest::timedOut() {
+void QorFormRequest::timedOut(QorLoadingPanelController::Ticket ticket) {
     toast("请检查网络后重试");
-    QorLoadingPanelController::getInstance()->clear();
+    QorLoadingPanelController::getInstance()->clear(ticket);
 }
 
 void QorFormRequest::confirm(bool formShown, const char* confirmEvent) {

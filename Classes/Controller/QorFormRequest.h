@@ -22,12 +22,14 @@ public:
     static void unlisten(engine::EventListenerCustom*& slot);
 
     // Shows the overlay, whose time-out calls `onTimeOut`, and posts `msg` to `url` under `tag`;
-    // `onReply` receives the answer.
+    // `onReply` receives the answer. Returns the overlay's ticket for the reply and time-out.
     template <class T>
-    static void send(T* target, void (T::*onTimeOut)(),
-                     void (T::*onReply)(Ruv_HTTP_ERROR, std::string), const char* tag,
-                     const char* url, std::string msg) {
-        QorLoadingPanelController::getInstance()->show(kReplyTimeOut, onTimeOut, target);
+    static QorLoadingPanelController::Ticket send(T* target, void (T::*onTimeOut)(),
+                                                  void (T::*onReply)(Ruv_HTTP_ERROR, std::string),
+                                                  const char* tag, const char* url,
+                                                  std::string msg) {
+        const QorLoadingPanelController::Ticket ticket =
+            QorLoadingPanelController::getInstance()->show(kReplyTimeOut, onTimeOut, target);
         RuvHttpCommand* command = new RuvHttpCommand();
         command->setCmdTag(tag);
         command->setCmdUrl(url);
@@ -36,10 +38,12 @@ public:
         command->send();
         // The controller and the request hold it until the reply.
         command->release();
+        return ticket;
     }
 
-    // The answer to a time-out: asks the player to check the network and takes the overlay down.
-    static void timedOut();
+    // The answer to a time-out: asks the player to check the network and takes down the
+    // overlay of `ticket`.
+    static void timedOut(QorLoadingPanelController::Ticket ticket);
     // Ends a reply: posts `confirmEvent` only while the form is still shown, so a form closed
     // already does not bring its page back over another screen.
     static void confirm(bool formShown, const char* confirmEvent);

@@ -13,14 +13,20 @@ QorLoadingPanelController* QorLoadingPanelController::getInstance() {
     return sm_pInstance;
 }
 
-void QorLoadingPanelController::show(float timeOut, QorLoadingTimeOutItem::SEL_CallFunc callback,
-                                     engine::Ref* target) {
+QorLoadingPanelController::Ticket QorLoadingPanelController::show(
+    float timeOut, QorLoadingTimeOutItem::SEL_CallFunc callback, engine::Ref* target) {
+    if (++m_nLastTicket == 0) {
+        ++m_nLastTicket;  // 0 names no show
+    }
+    m_nOwner = m_nLastTicket;
     createPanel();
     if (timeOut > 0 && m_pTimeOutItem == nullptr) {
         engine::Director::instance().getScheduler().schedule(
             this, &QorLoadingPanelController::onTimeOut, timeOut, false);
         m_pTimeOutItem = new QorLoadingTimeOutItem(target, callback);
+        m_nTimeOutTicket = m_nOwner;
     }
+    return m_nOwner;
 }
 
 void QorLoadingPanelController::createPanel() {
@@ -49,6 +55,7 @@ void QorLoadingPanelController::onTimeOut(float) {
     // no time-out pending.
     QorLoadingTimeOutItem* item = m_pTimeOutItem;
     m_pTimeOutItem = nullptr;
+    m_nTimeOutTicket = 0;
     if (item != nullptr) {
         item->call();
         item->release();
@@ -59,6 +66,19 @@ void QorLoadingPanelController::clear() {
     unschedule();
     destroyTOItem();
     destroyPanel();
+    m_nOwner = 0;
+}
+
+void QorLoadingPanelController::clear(Ticket ticket) {
+    if (ticket == 0) {
+        return;
+    }
+    if (ticket == m_nOwner) {
+        clear();
+    } else if (ticket == m_nTimeOutTicket) {
+        unschedule();
+        destroyTOItem();
+    }
 }
 
 void QorLoadingPanelController::unschedule() {
@@ -71,6 +91,7 @@ void QorLoadingPanelController::destroyTOItem() {
         m_pTimeOutItem->release();
         m_pTimeOutItem = nullptr;
     }
+    m_nTimeOutTicket = 0;
 }
 
 void QorLoadingPanelController::destroyPanel() {

@@ -132,7 +132,8 @@ void QorLoginPanelController::sendLoginMsg(bool isGuest) {
     }
     // The request it sent holds the command until the reply.
     command->release();
-    loading->show(kTimeOutSeconds, &QorLoginPanelController::onLoadingTimeOut, this);
+    m_nLoadingTicket =
+        loading->show(kTimeOutSeconds, &QorLoginPanelController::onLoadingTimeOut, this);
 }
 
 void QorLoginPanelController::onGuestLoginClick() {
@@ -144,11 +145,11 @@ void QorLoginPanelController::onAutoLogin() {
 }
 
 void QorLoginPanelController::onLoadingTimeOut() {
-    QorFormRequest::timedOut();
+    QorFormRequest::timedOut(m_nLoadingTicket);
 }
 
 void QorLoginPanelController::onNetLogin(engine::EventCustom* event) {
-    QorLoadingPanelController::getInstance()->clear();
+    QorLoadingPanelController::getInstance()->clear(m_nLoadingTicket);
     if (event->getUserData() != nullptr) {
         // The scene ends this form while handling it; nothing of it is touched afterwards.
         dispatcher().dispatchCustomEvent(EVENT_CLICK_ONLINE_LOGIN_SUCCESS);

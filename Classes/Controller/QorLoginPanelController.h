@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -42,4 +43,6 @@ private:
     engine::EventListenerCustom* m_pNetLoginListener = nullptr;
     QorLoginPanel* m_pLoginPanel = nullptr;
     bool m_bAutoLogin = false;
+    // The overlay of the login out, which only its own reply or time-out takes down.
+    QorLoadingPanelController::Ticket m_nLoadingTicket = 0;
 };

@@ -86,17 +86,18 @@ void QorModifyNamePanelController::sendModifyName() {
 
 void QorModifyNamePanelController::doSendModifyName() {
     m_strSentName = m_pModifyNamePanel->getNewUserName();
-    QorFormRequest::send(this, &QorModifyNamePanelController::onLoadingTimeOut,
-                         &QorModifyNamePanelController::onModifyNameCallBack, "修改昵称",
-                         "/user/setnick", RuvHttpForm().add("newName", m_strSentName).str());
+    m_nLoadingTicket =
+        QorFormRequest::send(this, &QorModifyNamePanelController::onLoadingTimeOut,
+                             &QorModifyNamePanelController::onModifyNameCallBack, "修改昵称",
+                             "/user/setnick", RuvHttpForm().add("newName", m_strSentName).str());
 }
 
 void QorModifyNamePanelController::onLoadingTimeOut() {
-    QorFormRequest::timedOut();
+    QorFormRequest::timedOut(m_nLoadingTicket);
 }
 
 void QorModifyNamePanelController::onModifyNameCallBack(Ruv_HTTP_ERROR code, std::string) {
-    QorLoadingPanelController::getInstance()->clear();
+    QorLoadingPanelController::getInstance()->clear(m_nLoadingTicket);
     if (code == HTTP_ERROR_NONE) {
         QorNetDataManager::getInstance()->getMyUserInfo()->strNick = m_strSentName;
         QorFormRequest::toast("修改昵称成功");

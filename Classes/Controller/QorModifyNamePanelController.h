@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/Component/Http/RuvHttpError.h"
+#include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -45,4 +46,6 @@ private:
     QorModifyNamePanel* m_pModifyNamePanel;  // retained while shown
     // What the last request carried: the form may hold another text by the time it is answered.
     std::string m_strSentName;
+    // The overlay of the last request, which only its own reply or time-out takes down.
+    QorLoadingPanelController::Ticket m_nLoadingTicket = 0;
 };

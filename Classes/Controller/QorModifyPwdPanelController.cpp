@@ -87,21 +87,21 @@ void QorModifyPwdPanelController::sendModifyPwd() {
 
 void QorModifyPwdPanelController::doSendModifyPwd() {
     m_strSentPwd = m_pModifyPwdPanel->getNewUserPwd();
-    QorFormRequest::send(this, &QorModifyPwdPanelController::onLoadingTimeOut,
-                         &QorModifyPwdPanelController::onModifyPwdCallBack, "修改密码",
-                         "/user/setpassword",
-                         RuvHttpForm()
-                             .add("newPassword", m_strSentPwd)
-                             .add("oldPassword", m_pModifyPwdPanel->getOldUserPwd())
-                             .str());
+    m_nLoadingTicket = QorFormRequest::send(
+        this, &QorModifyPwdPanelController::onLoadingTimeOut,
+        &QorModifyPwdPanelController::onModifyPwdCallBack, "修改密码", "/user/setpassword",
+        RuvHttpForm()
+            .add("newPassword", m_strSentPwd)
+            .add("oldPassword", m_pModifyPwdPanel->getOldUserPwd())
+            .str());
 }
 
 void QorModifyPwdPanelController::onLoadingTimeOut() {
-    QorFormRequest::timedOut();
+    QorFormRequest::timedOut(m_nLoadingTicket);
 }
 
 void QorModifyPwdPanelController::onModifyPwdCallBack(Ruv_HTTP_ERROR code, std::string) {
-    QorLoadingPanelController::getInstance()->clear();
+    QorLoadingPanelController::getInstance()->clear(m_nLoadingTicket);
     if (code == HTTP_ERROR_NONE) {
         QorFormRequest::toast("修改密码成功");
         QorGlobalDefine::shared()->setUserPwd(m_strSentPwd);

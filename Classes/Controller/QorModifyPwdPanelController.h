@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/Component/Http/RuvHttpError.h"
+#include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -46,4 +47,6 @@ private:
     QorModifyPwdPanel* m_pModifyPwdPanel;  // retained while shown
     // The new password the last request carried: only that one may become the saved password.
     std::string m_strSentPwd;
+    // The overlay of the last request, which only its own reply or time-out takes down.
+    QorLoadingPanelController::Ticket m_nLoadingTicket = 0;
 };

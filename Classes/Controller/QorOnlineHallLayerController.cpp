@@ -177,18 +177,18 @@ void QorOnlineHallLayerController::doAutoLogin() {
     login->sendLoginMsg(settings->getUserName(), settings->getUserPwd());
     // The request it sent holds the command until the reply.
     login->release();
-    QorLoadingPanelController::getInstance()->show(
+    m_nLoginTicket = QorLoadingPanelController::getInstance()->show(
         kWaitSeconds, &QorOnlineHallLayerController::onLoginTimeOut, this);
 }
 
 void QorOnlineHallLayerController::onLoginTimeOut() {
-    QorLoadingPanelController::getInstance()->clear();
+    QorLoadingPanelController::getInstance()->clear(m_nLoginTicket);
     QorTipPanelController::getInstance()->showPanel("登录失败", TIPPANEL_TYPE_RETRY_CANCEL,
                                                     kLoginFailed);
 }
 
 void QorOnlineHallLayerController::onLogin(engine::EventCustom* event) {
-    QorLoadingPanelController::getInstance()->clear();
+    QorLoadingPanelController::getInstance()->clear(m_nLoginTicket);
     if (valueOf(event) == 0) {
         QorTipPanelController::getInstance()->showPanel("用户名或密码错误，请重新登录",
                                                         TIPPANEL_TYPE_OK_CANCEL, kLoginError);
@@ -222,11 +222,11 @@ void QorOnlineHallLayerController::onLoginErrorAnswer(engine::EventCustom* event
 
 void QorOnlineHallLayerController::onLoadingTimeOut() {
     toast("进入房间超时");
-    QorLoadingPanelController::getInstance()->clear();
+    QorLoadingPanelController::getInstance()->clear(m_nRoomTicket);
 }
 
 void QorOnlineHallLayerController::enterRoom(const QorTableInfo* room) {
-    QorLoadingPanelController::getInstance()->show(
+    m_nRoomTicket = QorLoadingPanelController::getInstance()->show(
         kWaitSeconds, &QorOnlineHallLayerController::onLoadingTimeOut, this);
     QorTableInfo* table = QorNetDataManager::getInstance()->getMyTableInfo();
     table->nActionTime = room->nActionTime;
@@ -257,7 +257,8 @@ void QorOnlineHallLayerController::onMasterRoom(engine::EventCustom*) {
 }
 
 void QorOnlineHallLayerController::onEnterRoom(engine::EventCustom* event) {
-    QorLoadingPanelController::getInstance()->clear();
+    // After its time-out another request may own the overlay: only the entry's own goes.
+    QorLoadingPanelController::getInstance()->clear(m_nRoomTicket);
     if (valueOf(event) == 0) {
         toast("进入房间失败，请重试");
         RuvMsgController::getInstance()->clearWait();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/Data/QorSettingTypes.h"
 #include "engine/base/Ref.h"
 
@@ -139,4 +140,8 @@ private:
     QorOnlineHelpPanelController* m_pHelpPanelController = nullptr;
     QorOnlineRankPanelController* m_pRankPanelController = nullptr;
     QorOnlineRankMiddleController* m_pRankMiddleController = nullptr;
+    // The overlays of the automatic login and of the room entry: a reply or time-out takes
+    // down only its own request's.
+    QorLoadingPanelController::Ticket m_nLoginTicket = 0;
+    QorLoadingPanelController::Ticket m_nRoomTicket = 0;
 };

@@ -58,7 +58,7 @@ QorOnlineRankPanelController::~QorOnlineRankPanelController() {
 }
 
 void QorOnlineRankPanelController::doSendGetRank() {
-    QorLoadingPanelController::getInstance()->show(
+    m_nLoadingTicket = QorLoadingPanelController::getInstance()->show(
         kReplyTimeOut, &QorOnlineRankPanelController::onLoadingTimeOut, this);
     RuvHttpCommand* command = new RuvHttpCommand();
     command->setCmdTag("排行榜");
@@ -71,7 +71,7 @@ void QorOnlineRankPanelController::doSendGetRank() {
 }
 
 void QorOnlineRankPanelController::onLoadingTimeOut() {
-    QorFormRequest::timedOut();
+    QorFormRequest::timedOut(m_nLoadingTicket);
     if (!m_bDestroyed) {
         postBack();
     }
@@ -82,7 +82,7 @@ void QorOnlineRankPanelController::onGetRankCallBack(Ruv_HTTP_ERROR code, std::s
     if (m_bDestroyed) {
         return;
     }
-    QorLoadingPanelController::getInstance()->clear();
+    QorLoadingPanelController::getInstance()->clear(m_nLoadingTicket);
     engine::Log::write(code == HTTP_ERROR_NONE ? "获取排行榜成功" : "获取排行榜失败");
 
     rapidjson::Document reply;

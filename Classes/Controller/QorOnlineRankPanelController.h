@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/Component/Http/RuvHttpError.h"
+#include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/View/panel/LISTINFO.h"
 #include "engine/base/Ref.h"
 
@@ -47,4 +48,6 @@ private:
     std::vector<LISTINFO> m_listWin;
     std::vector<LISTINFO> m_listScore;
     bool m_bDestroyed;
+    // The overlay of the request out, which only its own reply or time-out takes down.
+    QorLoadingPanelController::Ticket m_nLoadingTicket = 0;
 };

@@ -125,7 +125,7 @@ void QorRegisterPanelController::sendRegisterMsg() {
     if (m_pRegisterPanel == nullptr) {
         return;
     }
-    QorLoadingPanelController::getInstance()->show(
+    m_nLoadingTicket = QorLoadingPanelController::getInstance()->show(
         kTimeOutSeconds, &QorRegisterPanelController::onLoadingTimeOut, this);
     RuvHttpCommandRegister* command = new RuvHttpCommandRegister();
     command->sendRegisterMsg(m_pRegisterPanel->getUserName(), m_pRegisterPanel->getUserPwd(),
@@ -135,7 +135,7 @@ void QorRegisterPanelController::sendRegisterMsg() {
 }
 
 void QorRegisterPanelController::onLoadingTimeOut() {
-    QorFormRequest::timedOut();
+    QorFormRequest::timedOut(m_nLoadingTicket);
 }
 
 void QorRegisterPanelController::onNetRegister(engine::EventCustom* event) {

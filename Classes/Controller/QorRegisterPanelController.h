@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -40,4 +41,6 @@ private:
     engine::EventListenerCustom* m_pButtonListener = nullptr;
     engine::EventListenerCustom* m_pNetRegisterListener = nullptr;
     QorRegisterPanel* m_pRegisterPanel = nullptr;
+    // The overlay of the registration out; its time-out takes down only that overlay.
+    QorLoadingPanelController::Ticket m_nLoadingTicket = 0;
 };

@@ -83,6 +83,34 @@ TEST_F(LoadingOverlayTest, ShowWithoutATimeOutArmsNothingUntilASecondShowDoes) {
     EXPECT_EQ(m_caller->second, 1);
 }
 
+TEST_F(LoadingOverlayTest, AReplyOfAnEarlierShowLeavesTheLaterShowsOverlayAndTimeOut) {
+    using Ticket = QorLoadingPanelController::Ticket;
+    const Ticket first = loading()->show(3.0f, &Caller::onTimeOut, m_caller);
+    app().advanceSeconds(3.05);
+    ASSERT_EQ(m_caller->first, 1);
+    loading()->clear(first);  // its time-out's own clear
+    const Ticket second = loading()->show(3.0f, &Caller::onOtherTimeOut, m_caller);
+    EXPECT_NE(second, first);
+    // The first request's reply comes late: it finds the overlay owned by the second.
+    loading()->clear(first);
+    loading()->clear(0);
+    EXPECT_EQ(overlays(), 1u);
+    app().advanceSeconds(3.05);
+    EXPECT_EQ(m_caller->second, 1);
+    loading()->clear(second);
+    EXPECT_EQ(overlays(), 0u);
+}
+
+TEST_F(LoadingOverlayTest, AReplyWhileALaterShowOwnsTheOverlayStillDisarmsItsOwnTimeOut) {
+    const QorLoadingPanelController::Ticket first =
+        loading()->show(3.0f, &Caller::onTimeOut, m_caller);
+    loading()->show(0, nullptr, nullptr);
+    loading()->clear(first);
+    EXPECT_EQ(overlays(), 1u);
+    app().advanceSeconds(5.0);
+    EXPECT_EQ(m_caller->first, 0);
+}
+
 TEST_F(LoadingOverlayTest, ClearWithNothingShownDoesNothing) {
     loading()->clear();
     EXPECT_EQ(overlays(), 0u);

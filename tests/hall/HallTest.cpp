@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/Component/Http/QorNetDataManager.h"
@@ -12,6 +13,7 @@
 #include "Classes/Component/Socket/RuvNetMsgId.h"
 #include "Classes/Controller/QorOnlineHallLayerController.h"
 #include "Classes/View/layer/QorOnlineHallLayer.h"
+#include "Classes/View/panel/QorOnlineBottomPanel.h"
 #include "Classes/View/panel/QorOnlineMiddleBarPanel.h"
 #include "Classes/View/panel/QorOnlineRankMiddlePanel.h"
 #include "Classes/View/panel/QorOnlineRoomPanel.h"
@@ -67,6 +69,27 @@ protected:
     static bool rankScreen() {
         return shown<QorOnlineRankMiddlePanel>() != nullptr &&
                shown<QorOnlineRoomPanel>() == nullptr;
+    }
+
+    // Waits in real time, with the clock standing, until the client has queued what the game
+    // server sent; false when nothing came within two seconds.
+    static bool waitForQueuedReply() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (RuvMsgController::getInstance()->getWaitingMsgCount() == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    // Presses a room and runs frames until the game server has the room request, which it
+    // leaves unanswered.
+    void enterRoomUnanswered() {
+        m_game.setAutoReply(MSG_REQ_INIT_PLAY, false);
+        post("EVENT_CLICK_ONLINE_ROOM_ARDER");
+        ASSERT_TRUE(runUntil([this] { return m_game.frameCount(MSG_REQ_INIT_PLAY) == 1; }));
     }
 
     qor::testing::AccountServerDouble m_account;
@@ -234,6 +257,34 @@ TEST_F(HallTest, AfterTheRoomTimeOutALateSuccessStillLeadsToTheTable) {
     post("NET_EVENT_ENTER_ROOM", intData(1));
     app().advanceSeconds(1.6);
     EXPECT_EQ(sceneType(), SCENE_ONLINE_GAME);
+}
+
+// The room entry timed out and the rank list now waits under the overlay: the entry's late
+// refusal must leave the list's overlay and its time-out, the hall's way back, alone.
+TEST_F(HallTest, ALateRoomRefusalLeavesTheRankListsOverlayAndItsWayBack) {
+    serveRooms();
+    // Without a code the rank reply reaches nobody: only its time-out answers.
+    m_account.scriptReply("/rank", {200, "{}", false});
+    enterHall();
+    enterRoomUnanswered();
+    app().advanceSeconds(3.1);
+    ASSERT_FALSE(overlayShown());
+    post("EVENT_CLICK_ONLINE_ROOM_RANKMENU");
+    post("EVENT_CLICK_ONLINE_ROOM_RANKLIST", intData(0));
+    ASSERT_TRUE(m_account.waitForRequests(1, std::chrono::milliseconds(FRAME_MS)));
+    EXPECT_EQ(popupCount(), 0u);
+
+    ASSERT_TRUE(m_game.sendFrame(MSG_RES_INIT_PLAY, 1));
+    ASSERT_TRUE(waitForQueuedReply());
+    app().advanceSeconds(0.2);
+    EXPECT_TRUE(topShows("进入房间失败，请重试"));
+    EXPECT_TRUE(overlayShown());
+
+    app().advanceSeconds(3.0);
+    EXPECT_TRUE(topShows("请检查网络后重试"));
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(rankScreen());
+    EXPECT_NE(shown<QorOnlineBottomPanel>(), nullptr);
 }
 
 TEST_F(HallTest, ExitAndLogoutAskAndOnlyTheFirstAnswerLeaves) {
