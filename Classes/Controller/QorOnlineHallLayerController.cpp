@@ -165,10 +165,20 @@ void QorOnlineHallLayerController::destroyLayer() {
 }
 
 void QorOnlineHallLayerController::leaveFor(emGameSceneType type) {
+    if (type != SCENE_ONLINE_GAME) {
+        closeGameServer();
+    }
     destroyLayer();
     QorSceneController::getInstance()->gotoSceneByType(type);
     // Nothing refers to the controller any more; the handler that called this still runs.
     autorelease();
+}
+
+void QorOnlineHallLayerController::closeGameServer() {
+    RuvMsgController* msg = RuvMsgController::getInstance();
+    msg->Close();
+    msg->stopHeartbeat();
+    msg->clearWait();
 }
 
 void QorOnlineHallLayerController::doAutoLogin() {

@@ -28,7 +28,8 @@ class QorTableInfo;
 // The online hall, made fresh at every entry: it logs the player in by itself when the main
 // menu sent them straight here, enters the ordinary or the master room, moves between the
 // hall's bars and panels, and leaves for the table, the main menu or the login scene. Leaving
-// removes every panel and listener first and then gives up the controller's one reference.
+// removes every panel and listener first and then gives up the controller's one reference;
+// leaving for anywhere but the table also ends the game-server connection.
 class QorOnlineHallLayerController : public engine::Ref {
 public:
     // Which bar the hall showed last: 0 the room bar, 1 the rank bar. A "back" from the
@@ -128,6 +129,10 @@ private:
     void enterRoom(const QorTableInfo* room);
     // Removes the hall and asks for the scene `type`; the controller is spent afterwards.
     void leaveFor(emGameSceneType type);
+    // Ends the game-server connection with all it still has to say (queued replies, held
+    // events, the heartbeat), so that a room entry still pending can neither seat the player
+    // after the hall has been left nor lead a later hall to a table it did not ask for.
+    void closeGameServer();
 
     std::array<engine::EventListenerCustom*, LISTENER_COUNT> m_pListeners{};
     QorOnlineHallLayer* m_pHallLayer = nullptr;  // retained

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,6 +91,13 @@ protected:
         m_game.setAutoReply(MSG_REQ_INIT_PLAY, false);
         post("EVENT_CLICK_ONLINE_ROOM_ARDER");
         ASSERT_TRUE(runUntil([this] { return m_game.frameCount(MSG_REQ_INIT_PLAY) == 1; }));
+    }
+
+    // Asks to leave by `event` and agrees in its dialog, then lets the fade end.
+    void leaveBy(const std::string& event) {
+        post(event);
+        post(event + "_TIPPANEL_CONFIRM", intData(0));
+        app().advanceSeconds(1.6);
     }
 
     qor::testing::AccountServerDouble m_account;
@@ -258,6 +266,49 @@ TEST_F(HallTest, AfterTheRoomTimeOutALateSuccessStillLeadsToTheTable) {
     app().advanceSeconds(1.6);
     EXPECT_EQ(sceneType(), SCENE_ONLINE_GAME);
 }
+
+struct LeaveCase {
+    const char* name;
+    const char* event;
+    emGameSceneType scene;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LeaveWithARoomPendingTest : public HallTest,
+                                  public ::testing::WithParamInterface<LeaveCase> {};
+
+// Leaving gives the room entry up: its connection closes, so the server's acceptance, sent
+// while the next hall fades in, reaches nobody: no table, no heartbeat.
+TEST_P(LeaveWithARoomPendingTest, GivesTheEntryUpAndALaterHallStaysAHall) {
+    serveRooms();
+    enterHall();
+    enterRoomUnanswered();
+    leaveBy(GetParam().event);
+    ASSERT_EQ(sceneType(), GetParam().scene);
+    EXPECT_TRUE(m_game.waitForClientClose(FRAME_MS));
+
+    QorSceneController::getInstance()->gotoSceneByType(SCENE_ONLINE_HALL);
+    if (m_game.hasClient()) {
+        // A connection that was kept gets the acceptance: let it arrive.
+        ASSERT_TRUE(m_game.sendFrame(MSG_RES_INIT_PLAY, 0));
+        EXPECT_TRUE(waitForQueuedReply());
+    }
+    app().advanceSeconds(1.6);
+    app().advanceSeconds(6.0);  // longer than the heartbeat's interval
+    EXPECT_EQ(sceneType(), SCENE_ONLINE_HALL);
+    EXPECT_EQ(m_game.frameCount(MSG_HEARTBEAT), 0u);
+    EXPECT_EQ(m_game.connectionCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, LeaveWithARoomPendingTest,
+    ::testing::Values(LeaveCase{"ToTheMainMenu", "EVENT_CLICK_ONLINE_BOTTOMMENU_EXIT_BUTTON",
+                                SCENE_MAIN_MENU},
+                      LeaveCase{"ByLoggingOut", "EVENT_CLICK_PLAYERINFO_LOGOUT", SCENE_LOGIN}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The room entry timed out and the rank list now waits under the overlay: the entry's late
 // refusal must leave the list's overlay and its time-out, the hall's way back, alone.
