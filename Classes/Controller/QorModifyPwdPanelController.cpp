@@ -104,8 +104,10 @@ void QorModifyPwdPanelController::onModifyPwdCallBack(Ruv_HTTP_ERROR code, std::
     QorLoadingPanelController::getInstance()->clear(m_nLoadingTicket);
     if (code == HTTP_ERROR_NONE) {
         QorFormRequest::toast("修改密码成功");
+        // The account group is written whatever scene shows by now: a reply that comes after
+        // the hall was left must still reach the file the next automatic login reads.
         QorGlobalDefine::shared()->setUserPwd(m_strSentPwd);
-        QorGlobalDefine::shared()->exportData();
+        QorGlobalDefine::shared()->exportOnlineData();
     } else if (code == kWrongOldPassword) {
         QorFormRequest::toast("原密码错误！");
     } else {

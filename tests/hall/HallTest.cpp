@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -14,14 +16,18 @@
 #include "Classes/Component/Socket/RuvNetMsgId.h"
 #include "Classes/Controller/QorOnlineHallLayerController.h"
 #include "Classes/View/layer/QorOnlineHallLayer.h"
+#include "Classes/View/panel/QorModifyPwdPanel.h"
 #include "Classes/View/panel/QorOnlineBottomPanel.h"
 #include "Classes/View/panel/QorOnlineMiddleBarPanel.h"
 #include "Classes/View/panel/QorOnlineRankMiddlePanel.h"
 #include "Classes/View/panel/QorOnlineRoomPanel.h"
 #include "HallFixture.h"
+#include "engine/platform/KeyStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/WidgetFinder.h"
 #include "tests/support/AccountServerDouble.h"
 #include "tests/support/GameServerDouble.h"
 
@@ -98,6 +104,28 @@ protected:
         post(event);
         post(event + "_TIPPANEL_CONFIRM", intData(0));
         app().advanceSeconds(1.6);
+    }
+
+    // The password the local file keeps for the automatic login, unsealed; "<none>" when the
+    // file keeps none that opens.
+    std::string savedPassword() {
+        std::ifstream in(app().writablePath() + "qor.xml");
+        const std::string file((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        const std::string key = "str_UserPwd=\"";
+        const size_t start = file.find(key);
+        const size_t end = start == std::string::npos ? start : file.find('"', start + key.size());
+        std::string password;
+        if (end == std::string::npos ||
+            !engine::KeyStore::instance().unprotect(
+                file.substr(start + key.size(), end - start - key.size()), &password)) {
+            return "<none>";
+        }
+        return password;
+    }
+
+    static engine::Node* widget(const engine::Node* view, const std::string& name) {
+        return engine::ui::WidgetFinder::seekWidgetByName(view, name);
     }
 
     qor::testing::AccountServerDouble m_account;
@@ -336,6 +364,41 @@ TEST_F(HallTest, ALateRoomRefusalLeavesTheRankListsOverlayAndItsWayBack) {
     EXPECT_FALSE(overlayShown());
     EXPECT_TRUE(rankScreen());
     EXPECT_NE(shown<QorOnlineBottomPanel>(), nullptr);
+}
+
+// The password form timed out, was closed, and the hall was left; the server's late yes must
+// still reach the local file, which the next run's automatic login reads.
+TEST_F(HallTest, APasswordChangeGrantedAfterTheHallWasLeftIsSavedToTheLocalFile) {
+    m_account.addAccount("alice", {"oldpass1", 5, "Alice", 1200, 0, ""});
+    QorGlobalDefine::shared()->setUserName("alice");
+    QorGlobalDefine::shared()->setUserPwd("oldpass1");
+    QorGlobalDefine::shared()->setIsAutoLogin(true);
+    enterHall(true);
+    ASSERT_TRUE(runUntil([] { return !overlayShown() && me()->nUserId == 5; }));
+    ASSERT_EQ(savedPassword(), "oldpass1");
+
+    m_account.scriptReply("/user/setpassword", {200, "{\"code\":0}", true});
+    post("EVENT_CLICK_ONLINE_BOTTOMMENU_USER_BUTTON");
+    post("EVENT_CLICK_PLAYERINFO_MODIFY_PWD");
+    QorModifyPwdPanel* form = shown<QorModifyPwdPanel>();
+    ASSERT_NE(form, nullptr);
+    form->getEditBox(0)->setText("oldpass1");
+    form->getEditBox(1)->setText("newpass2");
+    form->getEditBox(2)->setText("newpass2");
+    press(widget(form, "btn_1"));
+    ASSERT_TRUE(m_account.waitForHeld(std::chrono::milliseconds(FRAME_MS)));
+    app().advanceSeconds(3.1);
+    press(widget(form, "btn_2"));
+    ASSERT_EQ(shown<QorModifyPwdPanel>(), nullptr);
+    leaveBy("EVENT_CLICK_ONLINE_BOTTOMMENU_EXIT_BUTTON");
+    ASSERT_EQ(sceneType(), SCENE_MAIN_MENU);
+
+    // The server takes the new password and says so.
+    m_account.addAccount("alice", {"newpass2", 5, "Alice", 1200, 0, ""});
+    m_account.releaseHeld();
+    ASSERT_TRUE(runUntil([] { return QorGlobalDefine::shared()->getUserPwd() == "newpass2"; }));
+    EXPECT_EQ(savedPassword(), "newpass2");
+    EXPECT_FALSE(app().logContains("newpass2"));
 }
 
 TEST_F(HallTest, ExitAndLogoutAskAndOnlyTheFirstAnswerLeaves) {
