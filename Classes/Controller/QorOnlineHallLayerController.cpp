@@ -26,7 +26,6 @@
 #include "Classes/Controller/QorPlayerInfoPanelController.h"
 #include "Classes/Controller/QorRootLayer.h"
 #include "Classes/Controller/QorTipPanelController.h"
-#include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/View/layer/QorOnlineHallLayer.h"
 #include "Classes/View/panel/QorTipPanel.h"
 #include "engine/base/Log.h"
@@ -182,9 +181,8 @@ void QorOnlineHallLayerController::closeGameServer() {
 }
 
 void QorOnlineHallLayerController::doAutoLogin() {
-    QorGlobalDefine* settings = QorGlobalDefine::shared();
     RuvHttpCommandLogin* login = new RuvHttpCommandLogin();
-    login->sendLoginMsg(settings->getUserName(), settings->getUserPwd());
+    login->sendAutoLoginMsg();
     // The request it sent holds the command until the reply.
     login->release();
     m_nLoginTicket = QorLoadingPanelController::getInstance()->show(
@@ -200,8 +198,11 @@ void QorOnlineHallLayerController::onLoginTimeOut() {
 void QorOnlineHallLayerController::onLogin(engine::EventCustom* event) {
     QorLoadingPanelController::getInstance()->clear(m_nLoginTicket);
     if (valueOf(event) == 0) {
-        QorTipPanelController::getInstance()->showPanel("用户名或密码错误，请重新登录",
-                                                        TIPPANEL_TYPE_OK_CANCEL, kLoginError);
+        // A guest never typed a password, so it is not told that one was wrong.
+        const bool guest = QorNetDataManager::getInstance()->getMyUserInfo()->bIsTourist;
+        QorTipPanelController::getInstance()->showPanel(
+            guest ? "游客登录失败，请重新登录" : "用户名或密码错误，请重新登录",
+            TIPPANEL_TYPE_OK_CANCEL, kLoginError);
         return;
     }
     // The bottom bar filled its lines before the login had filled the player's record.

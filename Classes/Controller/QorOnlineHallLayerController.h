@@ -51,7 +51,8 @@ public:
     // Removes every panel of the hall, then its listeners; called right before a scene change.
     void destroyLayer();
 
-    // Logs in with the saved account under the loading overlay.
+    // Logs in with the saved account, or as the guest again when the guest logged in last,
+    // under the loading overlay.
     void doAutoLogin();
     // No login result within the overlay's time: offers a retry.
     void onLoginTimeOut();

@@ -16,6 +16,7 @@
 #include "Classes/Component/Socket/RuvNetMsgId.h"
 #include "Classes/Controller/QorOnlineHallLayerController.h"
 #include "Classes/View/layer/QorOnlineHallLayer.h"
+#include "Classes/View/panel/QorLoginPanel.h"
 #include "Classes/View/panel/QorModifyPwdPanel.h"
 #include "Classes/View/panel/QorOnlineBottomPanel.h"
 #include "Classes/View/panel/QorOnlineMiddleBarPanel.h"
@@ -126,6 +127,13 @@ protected:
 
     static engine::Node* widget(const engine::Node* view, const std::string& name) {
         return engine::ui::WidgetFinder::seekWidgetByName(view, name);
+    }
+
+    // The value of `key` in a request's form; "<none>" when the form lacks it.
+    static std::string field(const qor::testing::AccountServerDouble::Request& request,
+                             const std::string& key) {
+        const auto found = request.form.find(key);
+        return found == request.form.end() ? "<none>" : found->second;
     }
 
     qor::testing::AccountServerDouble m_account;
@@ -399,6 +407,55 @@ TEST_F(HallTest, APasswordChangeGrantedAfterTheHallWasLeftIsSavedToTheLocalFile)
     ASSERT_TRUE(runUntil([] { return QorGlobalDefine::shared()->getUserPwd() == "newpass2"; }));
     EXPECT_EQ(savedPassword(), "newpass2");
     EXPECT_FALSE(app().logContains("newpass2"));
+}
+
+// A guest who switched automatic login on gets in as the same guest at the next "online" press
+// of the main menu, even after the key-value store was read afresh as after a restart, and
+// though an account saved by an earlier login is still in the settings.
+TEST_F(HallTest, AGuestsAutomaticLoginLogsInAsThatGuestAgain) {
+    m_account.addAccount("alice", {"secret1", 5, "Alice", 1200, 0, ""});
+    QorGlobalDefine::shared()->setUserName("alice");
+    QorGlobalDefine::shared()->setUserPwd("secret1");
+    launchGame();
+    QorSceneController::getInstance()->gotoSceneByType(SCENE_LOGIN);
+    app().advanceSeconds(1.6);
+    QorLoginPanel* form = shown<QorLoginPanel>();
+    ASSERT_NE(form, nullptr);
+    press(widget(form, "btn_5"));  // automatic login on
+    press(widget(form, "btn_3"));  // 游客
+    ASSERT_TRUE(runUntil([] { return sceneType() == SCENE_ONLINE_HALL; }));
+    app().advanceSeconds(1.6);
+    leaveBy("EVENT_CLICK_ONLINE_BOTTOMMENU_EXIT_BUTTON");
+    ASSERT_EQ(sceneType(), SCENE_MAIN_MENU);
+    engine::UserDefault::destroyInstance();
+
+    post("EVENT_MAIN_MENU_ONLINE");
+    ASSERT_TRUE(m_account.waitForRequests(2, std::chrono::milliseconds(FRAME_MS)));
+    ASSERT_TRUE(runUntil([] { return !overlayShown() && sceneType() == SCENE_ONLINE_HALL; }));
+    app().advanceSeconds(1.6);
+    const auto requests = m_account.requests();
+    EXPECT_EQ(field(requests[1], "tourist"), "1");
+    EXPECT_EQ(field(requests[1], "accountName"), field(requests[0], "accountName"));
+    EXPECT_EQ(field(requests[1], "password"), field(requests[0], "password"));
+    EXPECT_FALSE(topShows("用户名或密码错误，请重新登录"));
+    EXPECT_TRUE(me()->bIsTourist);
+    EXPECT_EQ(sceneType(), SCENE_ONLINE_HALL);
+}
+
+// What an earlier build left behind for a guest: automatic login on and no account saved. The
+// automatic login is the guest's; refused, it does not speak of a wrong password.
+TEST_F(HallTest, AnAutomaticLoginWithoutASavedAccountIsTheGuestsAndNoPasswordIsBlamed) {
+    QorGlobalDefine::shared()->setIsAutoLogin(true);
+    m_account.scriptReply("/user/login", {200, "{\"code\":1}", false});
+    enterHall(true);
+    ASSERT_TRUE(m_account.waitForRequests(1, std::chrono::milliseconds(FRAME_MS)));
+    EXPECT_EQ(field(m_account.requests()[0], "tourist"), "1");
+    ASSERT_TRUE(runUntil([] { return !overlayShown(); }));
+    EXPECT_TRUE(topShows("游客登录失败，请重新登录"));
+    EXPECT_FALSE(topShows("用户名或密码错误，请重新登录"));
+    post("AUTO_LOGIN_ERROR_TIPPANEL_CONFIRM", intData(0));
+    app().advanceSeconds(1.6);
+    EXPECT_EQ(sceneType(), SCENE_LOGIN);
 }
 
 TEST_F(HallTest, ExitAndLogoutAskAndOnlyTheFirstAnswerLeaves) {

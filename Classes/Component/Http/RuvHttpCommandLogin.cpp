@@ -13,10 +13,16 @@
 #include "Classes/Component/Socket/RuvMsgController.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/Data/QorSysUtil.h"
+#include "engine/platform/UserDefault.h"
 
 namespace {
 
 using Value = rapidjson::Value;
+
+// Whether the last successful login was this installation's guest, kept in the engine's
+// key-value store beside the guest's secret: the guest has no saved account in the local file,
+// so its automatic login needs to know to log in as the guest again.
+const char* const kGuestAutoLoginKey = "AutoLoginAsGuest";
 
 // Values of another kind than expected read as 0 and "": the reply is the server's word, not
 // something to abort on.
@@ -168,6 +174,17 @@ void RuvHttpCommandLogin::sendGuestLoginMsg() {
     send(QorSysUtil::GetMobileID(), QorGuestSecret::get(), true);
 }
 
+void RuvHttpCommandLogin::sendAutoLoginMsg() {
+    const QorGlobalDefine* settings = QorGlobalDefine::shared();
+    // No saved name means no named login ever succeeded here: only the guest can be logged in.
+    if (engine::UserDefault::instance().getBoolForKey(kGuestAutoLoginKey) ||
+        settings->getUserName().empty()) {
+        sendGuestLoginMsg();
+    } else {
+        sendLoginMsg(settings->getUserName(), settings->getUserPwd());
+    }
+}
+
 void RuvHttpCommandLogin::send(std::string name, std::string password, bool tourist) {
     m_bTourist = tourist;
     m_strAccountName = std::move(name);
@@ -206,6 +223,7 @@ void RuvHttpCommandLogin::onLoginCallBack(Ruv_HTTP_ERROR code, std::string body)
             settings->setUserPwd(m_strPassword);
         }
         settings->exportData();
+        engine::UserDefault::instance().setBoolForKey(kGuestAutoLoginKey, m_bTourist);
     }
     const intptr_t loggedIn = code == HTTP_ERROR_NONE ? 1 : 0;
     RuvMsgController::getInstance()->dispatchEvent(NET_EVENT_LOGIN,

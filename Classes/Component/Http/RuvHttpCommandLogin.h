@@ -7,8 +7,8 @@
 
 // One login on the account server, named or as this installation's guest. Made with new by the
 // requester, who keeps no reference: the command it sends holds it until the reply. The reply
-// fills the online data store, keeps a named account in the settings and posts
-// "NET_EVENT_LOGIN" (1 logged in, 0 refused).
+// fills the online data store, keeps a named account in the settings, remembers whether the
+// guest was the one who logged in, and posts "NET_EVENT_LOGIN" (1 logged in, 0 refused).
 class RuvHttpCommandLogin : public engine::Ref {
 public:
     RuvHttpCommandLogin();
@@ -17,6 +17,9 @@ public:
     void sendLoginMsg(std::string name, std::string password);
     // Logs in as the guest of this handset.
     void sendGuestLoginMsg();
+    // The automatic login: as the guest again when the guest logged in last, otherwise with the
+    // account saved in the settings.
+    void sendAutoLoginMsg();
     // Sends the login request.
     void send(std::string name, std::string password, bool tourist);
     // Handles the reply.
