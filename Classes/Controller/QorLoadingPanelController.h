@@ -30,7 +30,8 @@ public:
         return show(timeOut, static_cast<QorLoadingTimeOutItem::SEL_CallFunc>(callback),
                     static_cast<engine::Ref*>(static_cast<T*>(target)));
     }
-    // Disarms the time-out and removes the overlay; harmless when nothing is shown.
+    // Disarms the time-out and removes the overlay, whichever show they came from (for a caller
+    // that owns whatever is shown, such as a scene change); harmless when nothing is shown.
     void clear();
     // What the request of `ticket` is owed: all of clear() while the ticket still owns the
     // overlay; otherwise only the time-out it armed, if that is still pending. A ticket that
