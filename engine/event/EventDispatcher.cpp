@@ -5,6 +5,7 @@
 
 #include "engine/base/KeepAlive.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventKeyboard.h"
 #include "engine/event/EventListenerCustom.h"
@@ -42,6 +43,7 @@ bool listensFor(const EventListener* listener, const std::string& name) {
 // --- registration ---
 
 void EventDispatcher::add(EventListener* listener, Node* node, int priority) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (listener == nullptr) {
         Log::write("EventDispatcher: no listener to add");
         return;
@@ -94,6 +96,7 @@ void EventDispatcher::unregister(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (listener != nullptr) {
         unregister(listener);
     }
@@ -113,6 +116,7 @@ void EventDispatcher::forTargets(Node* node, bool recursive,
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    ENGINE_ASSERT_MAIN_THREAD();
     forTargets(node, recursive, [this](Node* target) {
         std::vector<EventListener*> all = m_listeners;
         for (EventListener* listener : all) {
@@ -124,6 +128,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
+    ENGINE_ASSERT_MAIN_THREAD();
     std::vector<EventListener*> all = m_listeners;
     for (EventListener* listener : all) {
         if (listensFor(listener, eventName)) {
@@ -133,6 +138,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
 }
 
 void EventDispatcher::removeAllEventListeners() {
+    ENGINE_ASSERT_MAIN_THREAD();
     std::vector<EventListener*> all = m_listeners;
     for (EventListener* listener : all) {
         unregister(listener);
@@ -226,6 +232,7 @@ void EventDispatcher::endDispatch() {
 // --- custom events ---
 
 void EventDispatcher::dispatchEvent(EventCustom* event) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!m_enabled || event == nullptr) {
         return;
     }
@@ -266,6 +273,7 @@ size_t EventDispatcher::countListenersForTarget(const Node* node) const {
 // --- touches ---
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, const Vec2& location) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!m_enabled) {
         return;
     }
@@ -378,6 +386,7 @@ void EventDispatcher::dispatchKeyReleased(KeyCode code) {
 }
 
 void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!m_enabled) {
         return;
     }

@@ -27,7 +27,7 @@ class Node;
 // Dispatches may nest; each finishes before the one that caused it returns. A listener removed
 // during a dispatch is not called afterwards and is released when the outermost dispatch
 // returns; a listener added during a dispatch does not receive that dispatch's event.
-// While the dispatcher is off, custom events, touches and keys are dropped.
+// While the dispatcher is off, custom events, touches and keys are dropped. Main thread only.
 class EventDispatcher {
 public:
     // Registers `listener` (retained) at fixed priority `priority`; a listener that is already

@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Seconds.h"
 #include "engine/event/EventDispatcher.h"
@@ -37,7 +38,9 @@ Director& Director::instance() {
 Director::Director()
     : m_scheduler(new Scheduler()),
       m_dispatcher(new EventDispatcher()),
-      m_actions(new ActionManager()) {}
+      m_actions(new ActionManager()) {
+    MainThread::fix();
+}
 
 void Director::setView(WindowView* view) {
     if (view != nullptr) {
@@ -50,6 +53,7 @@ void Director::setView(WindowView* view) {
 }
 
 void Director::runWithScene(Scene* scene) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (m_running != nullptr) {
         replaceScene(scene);
         return;
@@ -64,6 +68,7 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (scene == nullptr) {
         Log::write("Director: no scene to change to; the running scene stays");
         return;
@@ -87,6 +92,7 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::replaceSceneWithFade(Scene* scene, float seconds) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (scene == nullptr) {
         Log::write("Director: no scene to fade to; the running scene stays");
         return;
@@ -132,6 +138,7 @@ void Director::finishFade() {
 }
 
 void Director::mainLoop() {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!m_animating || m_ended) {
         return;
     }

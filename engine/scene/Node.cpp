@@ -6,6 +6,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -51,6 +52,7 @@ void Node::addChild(Node* child) {
 }
 
 void Node::addChild(Node* child, int localZ) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (child == nullptr || child == this) {
         Log::write("Node::addChild: no child to add");
         return;
@@ -93,6 +95,7 @@ void Node::placeChild(Node* child, int localZ) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (child == nullptr || child->m_parent != this) {
         return;
     }
@@ -132,6 +135,7 @@ void Node::removeAllChildren() {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    ENGINE_ASSERT_MAIN_THREAD();
     std::vector<Node*> leaving;
     leaving.swap(m_children);
     for (Node* child : leaving) {

@@ -16,7 +16,7 @@ class Action;
 
 // A node of the scene graph: a transform, a look (visibility, opacity, colour) and children
 // drawn in (local z, arrival) order; children with a negative z are drawn below their parent.
-// Parents retain their children. Rotation is in degrees, clockwise.
+// Parents retain their children. Rotation is in degrees, clockwise. Main thread only.
 class Node : public Ref {
 public:
     Node();

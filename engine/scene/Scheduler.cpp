@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/MainThread.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Seconds.h"
 
@@ -23,6 +24,7 @@ struct Scheduler::Timer {
 
 void Scheduler::schedule(const Callback& callback, const void* target, const std::string& key,
                          float interval, unsigned repeat, float delay, bool paused) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (std::shared_ptr<Timer> existing = find(target, key)) {
         existing->interval = secondsFromFloat(interval);
         return;
@@ -67,6 +69,7 @@ void Scheduler::remove(const std::shared_ptr<Timer>& timer) {
 }
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (std::shared_ptr<Timer> timer = find(target, key)) {
         remove(timer);
     }
@@ -77,6 +80,7 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
+    ENGINE_ASSERT_MAIN_THREAD();
     std::vector<std::shared_ptr<Timer>> all = m_timers;
     for (const auto& timer : all) {
         if (timer->target == target) {
@@ -87,10 +91,12 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::pauseTarget(const void* target) {
+    ENGINE_ASSERT_MAIN_THREAD();
     m_targets[target].paused = true;
 }
 
 void Scheduler::resumeTarget(const void* target) {
+    ENGINE_ASSERT_MAIN_THREAD();
     auto state = m_targets.find(target);
     if (state == m_targets.end()) {
         return;
@@ -116,6 +122,7 @@ void Scheduler::performFunctionInMainThread(std::function<void()> task) {
 }
 
 void Scheduler::update(double dt) {
+    ENGINE_ASSERT_MAIN_THREAD();
     // Timers scheduled by callbacks wait for the next frame; removed ones are skipped.
     std::vector<std::shared_ptr<Timer>> timers = m_timers;
     for (const auto& timer : timers) {
