@@ -61,6 +61,14 @@ void Node::addChild(Node* child, int localZ) {
         Log::format("Node::addChild: child '%s' already has a parent", child->m_name.c_str());
         return;
     }
+    // A root that is one of this node's ancestors would close a loop in the tree.
+    for (const Node* ancestor = m_parent; ancestor != nullptr; ancestor = ancestor->m_parent) {
+        if (ancestor == child) {
+            Log::format("Node::addChild: child '%s' is an ancestor of the node",
+                        child->m_name.c_str());
+            return;
+        }
+    }
     insertChild(child, localZ);
     if (m_running && !child->m_running) {
         child->onEnter();

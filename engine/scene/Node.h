@@ -28,7 +28,8 @@ public:
     virtual bool init();
 
     // --- children ---
-    // Adds `child` at local z 0; refused (logged) when the child already has a parent.
+    // Adds `child` at local z 0; refused (logged) when the child already has a parent or is
+    // this node or one of its ancestors.
     void addChild(Node* child);
     // Adds `child` at local z `localZ`.
     void addChild(Node* child, int localZ);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
@@ -94,6 +95,45 @@ TEST_F(EngineTest, AChildWithAParentIsNotAddedTwice) {
     EXPECT_EQ(child->getParent(), scene);
     EXPECT_EQ(other->getChildrenCount(), 0u);
     EXPECT_TRUE(app.logContains("already has a parent"));
+}
+
+TEST_F(EngineTest, AddChildRefusesANodeThatWouldBecomeItsOwnAncestor) {
+    // root > middle > leaf, off the scene; `placed` in the running scene.
+    Node* root = Node::create();
+    Node* middle = Node::create();
+    Node* leaf = Node::create();
+    root->addChild(middle);
+    middle->addChild(leaf);
+    Node* placed = Node::create();
+    scene->addChild(placed);
+    struct Case {
+        const char* what;
+        Node* parent;
+        Node* child;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no node", leaf, nullptr, "no child to add"},
+        {"the node itself", leaf, leaf, "no child to add"},
+        {"its parent", middle, root, "is an ancestor of the node"},
+        {"its grandparent", leaf, root, "is an ancestor of the node"},
+        {"the running scene", placed, scene, "is an ancestor of the node"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log::startCapture();
+        size_t children = c.parent->getChildrenCount();
+        Node* parentOfChild = c.child != nullptr ? c.child->getParent() : nullptr;
+        c.parent->addChild(c.child);
+        EXPECT_EQ(c.parent->getChildrenCount(), children);
+        if (c.child != nullptr) {
+            EXPECT_EQ(c.child->getParent(), parentOfChild);
+        }
+        EXPECT_TRUE(app.logContains(c.logged));
+    }
+    // The trees are still trees: cleaning them up ends.
+    root->cleanup();
+    scene->cleanup();
 }
 
 TEST_F(EngineTest, ConvertsBetweenWorldAndNodeSpace) {
