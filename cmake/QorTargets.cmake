@@ -15,11 +15,13 @@ function(qor_library name)
     target_link_libraries(${name} PUBLIC qor_project_options ${ARG_DEPS})
 endfunction()
 
-# qor_test_suite(NAME [LIBS t...])
+# qor_test_suite(NAME [WHOLE] [LIBS t...])
 # One test program from the .cpp files of the calling folder; every TEST runs in its own
-# process, because the game's services are singletons that live for the process.
+# process, because the game's services are singletons that live for the process. A WHOLE
+# suite (the engine's own, whose tests reset the engine when they end) also runs as one
+# process with its tests shuffled; the seed is printed at the start of its output.
 function(qor_test_suite name)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WHOLE" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} qor_test_support GTest::gmock GTest::gtest
@@ -28,4 +30,8 @@ function(qor_test_suite name)
         QOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         QOR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+    if(ARG_WHOLE)
+        add_test(NAME ${name}.whole_shuffled COMMAND ${name} --gtest_shuffle)
+        set_tests_properties(${name}.whole_shuffled PROPERTIES TIMEOUT 900)
+    endif()
 endfunction()

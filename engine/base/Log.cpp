@@ -42,6 +42,12 @@ void Log::writeOnce(const std::string& line) {
     write(line);
 }
 
+void Log::forgetWrittenOnce() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.writtenOnce.clear();
+}
+
 void Log::format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);

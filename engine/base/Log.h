@@ -13,6 +13,8 @@ public:
     static void write(const std::string& line);
     // Writes one line unless writeOnce has written the same line before.
     static void writeOnce(const std::string& line);
+    // Forgets the lines writeOnce has written, so that each may be written once more.
+    static void forgetWrittenOnce();
     // Writes one line formatted as printf does.
     static void format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
     // Starts keeping every written line (and forgets the lines kept so far).

@@ -23,6 +23,15 @@ void MainThreadQueue::drain() {
     }
 }
 
+void MainThreadQueue::discardPending() {
+    // Freed outside the lock: a task's captures may post again when they go.
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        dropped.swap(m_tasks);
+    }
+}
+
 size_t MainThreadQueue::pending() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_tasks.size();

@@ -19,6 +19,8 @@ public:
     void drain();
     // Number of tasks waiting.
     size_t pending() const;
+    // Drops every task waiting, unrun.
+    void discardPending();
 
 private:
     MainThreadQueue() = default;

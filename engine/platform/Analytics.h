@@ -36,6 +36,11 @@ public:
     const std::vector<AnalyticsCall>& getCalls() const { return m_calls; }
     // Number of per-frame updates so far.
     long getFrameUpdates() const { return m_frameUpdates; }
+    // Forgets the recorded calls and the count of frame updates.
+    void clearCalls() {
+        m_calls.clear();
+        m_frameUpdates = 0;
+    }
 
 private:
     Analytics() = default;

@@ -137,6 +137,29 @@ void Director::finishFade() {
     m_dispatcher->setEnabled(true);
 }
 
+void Director::reset() {
+    ENGINE_ASSERT_MAIN_THREAD();
+    if (m_fade.active) {
+        finishFade();
+    }
+    if (Scene* old = m_running) {
+        m_running = nullptr;
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    m_scheduler->unscheduleAll();
+    m_actions->removeAllActions();
+    m_dispatcher->setEnabled(false);  // abandons a touch in progress
+    m_dispatcher->removeAllEventListeners();
+    m_dispatcher->setEnabled(true);
+    setView(nullptr);
+    m_interval = DEFAULT_INTERVAL;
+    m_displayStats = false;
+    m_animating = true;
+    m_ended = false;
+}
+
 void Director::mainLoop() {
     ENGINE_ASSERT_MAIN_THREAD();
     if (!m_animating || m_ended) {

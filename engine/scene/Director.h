@@ -85,6 +85,11 @@ public:
     void mainLoop();
     // Number of frames run so far.
     unsigned long getFrameCount() const { return m_frames; }
+    // Back to a fresh process's state, for tests: a fade under way is finished, the running
+    // scene exits, is cleaned up and released, every timer, action and listener is dropped, a
+    // touch in progress is abandoned, and the view, frame interval, statistics and animation
+    // state return to their defaults. Not from inside a frame or a dispatch.
+    void reset();
 
     // The scheduler.
     Scheduler& getScheduler() { return *m_scheduler; }
@@ -94,13 +99,15 @@ public:
     ActionManager& getActionManager() { return *m_actions; }
 
 private:
+    static constexpr double DEFAULT_INTERVAL = 1.0 / 60.0;
+
     Director();
     void finishFade();
     void stepFade(double dt);
 
     Size m_winSize;
     WindowView* m_view = nullptr;
-    double m_interval = 1.0 / 60.0;
+    double m_interval = DEFAULT_INTERVAL;
     bool m_displayStats = false;
     Scene* m_running = nullptr;  // retained
     FadeState m_fade;            // outgoing retained while active

@@ -90,6 +90,17 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     m_targets.erase(target);
 }
 
+void Scheduler::unscheduleAll() {
+    ENGINE_ASSERT_MAIN_THREAD();
+    // Emptied first: a callback's captures, freed with it, may reach the scheduler.
+    std::vector<std::shared_ptr<Timer>> timers;
+    timers.swap(m_timers);
+    m_targets.clear();
+    for (const auto& timer : timers) {
+        timer->removed = true;
+    }
+}
+
 void Scheduler::pauseTarget(const void* target) {
     ENGINE_ASSERT_MAIN_THREAD();
     m_targets[target].paused = true;

@@ -63,6 +63,8 @@ public:
     bool isScheduled(const void* target, const std::string& key) const;
     // Stops every timer of `target`.
     void unscheduleAllForTarget(const void* target);
+    // Stops every timer and forgets every held target.
+    void unscheduleAll();
     // Holds every timer of `target` (timers scheduled later for it are held too).
     void pauseTarget(const void* target);
     // Lets the timers of `target` run again from where they stood.

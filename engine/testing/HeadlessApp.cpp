@@ -6,9 +6,14 @@
 #include <sstream>
 
 #include "engine/base/Application.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -39,6 +44,18 @@ HeadlessApp::~HeadlessApp() {
 
 bool HeadlessApp::launch(Application& app) {
     return app.launch();
+}
+
+void HeadlessApp::reset() {
+    Director::instance().reset();
+    MainThreadQueue::instance().discardPending();
+    AutoreleasePool::instance().drain();
+    FileUtils::instance().setSearchPaths({});
+    Log::forgetWrittenOnce();
+    HostBridge::instance().unregisterAll();
+    HostBridge::instance().clearCalls();
+    AudioEngine::instance().clearRecord();
+    Analytics::instance().clearCalls();
 }
 
 void HeadlessApp::advanceFrames(int frames) {

@@ -19,7 +19,8 @@ namespace engine::testing {
 class EventRecorder;
 
 // A headless run of the engine for tests: a window size, a manual clock, a fresh temporary
-// writable folder, captured log lines, and frame-by-frame time. Make one per test.
+// writable folder, captured log lines, and frame-by-frame time. Make one per test; tests that
+// share one process end with reset().
 class HeadlessApp {
 public:
     // Sets the director's window size to `winSize`, installs the manual clock, gives the engine a
@@ -32,6 +33,13 @@ public:
 
     // Runs the launch of `app` (the window size is already set); returns what launch returned.
     bool launch(Application& app);
+    // Puts the engine back as a fresh process has it: the running scene ends (a fade under way
+    // is finished first), every timer, action and listener goes, the main-thread queue's tasks
+    // are dropped unrun, the pool is drained, the search paths are emptied, the log forgets its
+    // once-only lines, and the host's registered methods and the recorded sound, host and
+    // analytics calls are forgotten. Call it at a test's end, outside any frame, while what the
+    // test made is still alive.
+    static void reset();
 
     // Runs `frames` frames of the frame interval, moving the clock by the same time.
     void advanceFrames(int frames);

@@ -13,8 +13,14 @@
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Ref.h"
 #include "engine/testing/ManualClock.h"
+#include "tests/support/EngineSuiteTest.h"
 
 namespace {
+
+using AutoreleasePoolTest = qor::testing::EngineSuiteTest;
+using MainThreadQueueTest = qor::testing::EngineSuiteTest;
+using LogTest = qor::testing::EngineSuiteTest;
+using FileUtilsTest = qor::testing::EngineSuiteTest;
 
 class Counted : public engine::Ref {
 public:
@@ -25,7 +31,7 @@ private:
     int* m_deaths;
 };
 
-TEST(AutoreleasePool, FreesAnUnretainedObjectAtDrainAndKeepsARetainedOne) {
+TEST_F(AutoreleasePoolTest, FreesAnUnretainedObjectAtDrainAndKeepsARetainedOne) {
     int deaths = 0;
     auto* loose = new Counted(&deaths);
     loose->autorelease();
@@ -40,7 +46,7 @@ TEST(AutoreleasePool, FreesAnUnretainedObjectAtDrainAndKeepsARetainedOne) {
     EXPECT_EQ(deaths, 2);
 }
 
-TEST(AutoreleasePool, ObjectsAutoreleasedWhileDrainingWaitForTheNextDrain) {
+TEST_F(AutoreleasePoolTest, ObjectsAutoreleasedWhileDrainingWaitForTheNextDrain) {
     int deaths = 0;
     struct Chain : Counted {
         Chain(int* d, int* other) : Counted(d), next(other) {}
@@ -56,7 +62,7 @@ TEST(AutoreleasePool, ObjectsAutoreleasedWhileDrainingWaitForTheNextDrain) {
     EXPECT_EQ(later, 1);
 }
 
-TEST(MainThreadQueue, RunsTasksFromOtherThreadsInOrderAtDrain) {
+TEST_F(MainThreadQueueTest, RunsTasksFromOtherThreadsInOrderAtDrain) {
     auto& queue = engine::MainThreadQueue::instance();
     std::vector<int> order;
     std::thread worker([&] {
@@ -88,7 +94,7 @@ TEST(Clock, ManualClockReplacesBothReadingsAndTheWallMayGoBack) {
     EXPECT_GT(engine::Clock::wallSeconds(), 1'600'000'000);
 }
 
-TEST(Log, CaptureKeepsFormattedLines) {
+TEST_F(LogTest, CaptureKeepsFormattedLines) {
     engine::Log::startCapture();
     engine::Log::format("XML %s %d", "path", 7);
     EXPECT_EQ(engine::Log::captured(), (std::vector<std::string>{"XML path 7"}));
@@ -96,7 +102,7 @@ TEST(Log, CaptureKeepsFormattedLines) {
     engine::Log::stopCapture();
 }
 
-TEST(Log, WriteOnceWritesEachLineOnlyTheFirstTime) {
+TEST_F(LogTest, WriteOnceWritesEachLineOnlyTheFirstTime) {
     engine::Log::startCapture();
     engine::Log::writeOnce("a");
     engine::Log::writeOnce("b");
@@ -110,7 +116,7 @@ TEST(Log, WriteOnceWritesEachLineOnlyTheFirstTime) {
 
 namespace {
 
-TEST(FileUtils, FindsFilesThroughSearchPathsInOrderAndMakesTheWritableFolder) {
+TEST_F(FileUtilsTest, FindsFilesThroughSearchPathsInOrderAndMakesTheWritableFolder) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("qor-files-" + std::to_string(::getpid()));
     fs::create_directories(root / "a");

@@ -37,7 +37,7 @@ private:
     std::vector<std::string>* m_log;
 };
 
-class DirectorTest : public ::testing::Test {
+class DirectorTest : public qor::testing::EngineSuiteTest {
 protected:
     DirectorTest() {
         Director::instance().runWithScene(RecordingScene::create("old", &log));

@@ -7,9 +7,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
+#include "tests/support/EngineSuiteTest.h"
 
 // A headless engine with one running scene.
-class EngineTest : public ::testing::Test {
+class EngineTest : public qor::testing::EngineSuiteTest {
 protected:
     EngineTest() : scene(engine::Scene::create()) { director().runWithScene(scene); }
 

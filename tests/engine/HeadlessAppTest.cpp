@@ -14,10 +14,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/WindowView.h"
 #include "engine/testing/HeadlessApp.h"
+#include "tests/support/EngineSuiteTest.h"
 
 namespace {
 
 using namespace engine;
+
+using HeadlessAppTest = qor::testing::EngineSuiteTest;
 
 // A small game: a layer named "root" holding a button-like node and a label.
 class SampleApp : public Application {
@@ -54,7 +57,7 @@ public:
     }
 };
 
-TEST(HeadlessApp, LaunchesAnApplicationAndDrivesItByNamesAndTime) {
+TEST_F(HeadlessAppTest, LaunchesAnApplicationAndDrivesItByNamesAndTime) {
     engine::testing::HeadlessApp app(Size(720, 1280));
     SampleApp game;
     EXPECT_EQ(Application::getInstance(), &game);
@@ -78,7 +81,7 @@ TEST(HeadlessApp, LaunchesAnApplicationAndDrivesItByNamesAndTime) {
     EXPECT_EQ(Clock::monotonicMicros() - before, 1'500'000);
 }
 
-TEST(HeadlessApp, GivesAFreshWritableFolderAndCapturesTheLog) {
+TEST_F(HeadlessAppTest, GivesAFreshWritableFolderAndCapturesTheLog) {
     std::string folder;
     {
         engine::testing::HeadlessApp app;

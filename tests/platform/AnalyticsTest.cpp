@@ -3,13 +3,15 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AnalyticsDelegate.h"
+#include "tests/support/EngineSuiteTest.h"
 
 namespace {
 
 using engine::Analytics;
 using engine::AnalyticsCall;
+using AnalyticsTest = qor::testing::EngineSuiteTest;
 
-TEST(Analytics, RecordsAndLogsEachCallWithoutTheAppKey) {
+TEST_F(AnalyticsTest, RecordsAndLogsEachCallWithoutTheAppKey) {
     engine::Log::startCapture();
     Analytics& analytics = Analytics::instance();
     analytics.startWithAppKey("5f0app-key", "desktop");

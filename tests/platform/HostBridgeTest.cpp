@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/HostBridge.h"
+#include "tests/support/EngineSuiteTest.h"
 
 namespace {
 
 using engine::HostBridge;
+using HostBridgeTest = qor::testing::EngineSuiteTest;
 
 constexpr const char* kStringSig = "()Ljava/lang/String;";
 
-TEST(HostBridge, ClassNamesWithDotsAndSlashesAreTheSame) {
+TEST_F(HostBridgeTest, ClassNamesWithDotsAndSlashesAreTheSame) {
     HostBridge& bridge = HostBridge::instance();
     bridge.registerStaticStringMethod("com/vemo/tarnel/Tarnel", "getChannel", kStringSig,
                                       [] { return std::optional<std::string>("desktop"); });
@@ -24,7 +26,7 @@ TEST(HostBridge, ClassNamesWithDotsAndSlashesAreTheSame) {
     EXPECT_EQ(exits, 1);
 }
 
-TEST(HostBridge, ReportsNotFoundAndLeavesTheResultAlone) {
+TEST_F(HostBridgeTest, ReportsNotFoundAndLeavesTheResultAlone) {
     HostBridge& bridge = HostBridge::instance();
     bridge.registerStaticStringMethod("com/vemo/tarnel/TarnelActivity", "getModel", kStringSig,
                                       [] { return std::nullopt; });
@@ -55,7 +57,7 @@ TEST(HostBridge, ReportsNotFoundAndLeavesTheResultAlone) {
         bridge.callStaticStringMethod("com.vemo.tarnel.Tarnel", "getVersion", kStringSig, &out));
 }
 
-TEST(HostBridge, RecordsEveryCallWithItsClassNormalised) {
+TEST_F(HostBridgeTest, RecordsEveryCallWithItsClassNormalised) {
     HostBridge& bridge = HostBridge::instance();
     bridge.registerStaticStringMethod("com/vemo/tarnel/Tarnel", "getChannel", kStringSig,
                                       [] { return std::optional<std::string>("c"); });

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "engine/base/FileUtils.h"
+#include "tests/support/EngineSuiteTest.h"
 
 // A fresh temporary folder, made the writable folder for the test's length and removed after.
-class TempWritableFolder : public ::testing::Test {
+class TempWritableFolder : public qor::testing::EngineSuiteTest {
 protected:
     void SetUp() override { m_folder = makeFolder(); }
     void TearDown() override {
+        EngineSuiteTest::TearDown();
         std::error_code ec;
         for (const std::string& folder : m_made) {
             std::filesystem::remove_all(folder, ec);

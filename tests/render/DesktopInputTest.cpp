@@ -14,13 +14,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/EditBox.h"
+#include "tests/support/EngineSuiteTest.h"
 
 using namespace engine;
 
 namespace {
 
 // A running scene on a 480 x 720 window, with listeners that note what reaches the game.
-class DesktopInputTest : public ::testing::Test {
+class DesktopInputTest : public qor::testing::EngineSuiteTest {
 protected:
     void SetUp() override {
         Scene* scene = Scene::create();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/NullBackend.h"
 #include "engine/scene/ClippingNode.h"
@@ -12,20 +11,20 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
+#include "tests/support/EngineSuiteTest.h"
 
 using namespace engine;
 
 namespace {
 
-// A window of 200 x 100 points with one running scene, drained after each test.
-class DrawListTest : public ::testing::Test {
+// A window of 200 x 100 points with one running scene, ended after each test.
+class DrawListTest : public qor::testing::EngineSuiteTest {
 protected:
     void SetUp() override {
         Director::instance().setWinSize(Size(200, 100));
         scene = Scene::create();
         Director::instance().runWithScene(scene);
     }
-    void TearDown() override { AutoreleasePool::instance().drain(); }
 
     // A solid colour layer named `name`, `w` x `h` at `x`, `y`.
     static LayerColor* fill(const std::string& name, float x, float y, float w, float h,

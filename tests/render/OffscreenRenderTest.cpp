@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/OffscreenCanvas.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "tests/support/EngineSuiteTest.h"
 
 using namespace engine;
 
@@ -32,7 +32,7 @@ const Color4B kGreen(0, 255, 0, 255);
 const Color4B kMagenta(255, 0, 255, 255);
 
 // A window of 200 x 150 points drawn on 400 x 300 pixels, with a temporary folder for pictures.
-class OffscreenRenderTest : public ::testing::Test {
+class OffscreenRenderTest : public qor::testing::EngineSuiteTest {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/qor-render-XXXXXX";
@@ -42,8 +42,8 @@ protected:
         TextMetrics::setCurrent(&metrics);
     }
     void TearDown() override {
+        EngineSuiteTest::TearDown();
         TextMetrics::setCurrent(nullptr);
-        AutoreleasePool::instance().drain();
         std::filesystem::remove_all(folder);
     }
 

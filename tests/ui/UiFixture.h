@@ -12,10 +12,11 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Widget.h"
+#include "tests/support/EngineSuiteTest.h"
 
 // A running scene on a 640 x 960 window, the fixture folder as the search path, and the
 // frames "button_down.png" (64 x 64) and "logo.png" (40 x 30) cut from "sheet.png".
-class UiTest : public ::testing::Test {
+class UiTest : public qor::testing::EngineSuiteTest {
 protected:
     using TouchType = engine::ui::Widget::TouchEventType;
 

@@ -95,6 +95,19 @@ void ActionManager::removeAction(Action* action) {
     eraseEntryIfEmpty(target);
 }
 
+void ActionManager::removeAllActions() {
+    // Emptied first: a target freed here leaves the manager through its destructor.
+    std::vector<Entry> entries;
+    entries.swap(m_entries);
+    m_paused.clear();
+    for (const Entry& entry : entries) {
+        for (Action* action : entry.actions) {
+            stopAndRelease(action);
+        }
+        entry.target->release();
+    }
+}
+
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     size_t i = indexOf(target);
     return i == NONE ? 0 : m_entries[i].actions.size();

@@ -19,6 +19,8 @@ public:
     void removeAllActionsFromTarget(Node* target);
     // Stops and drops `action`.
     void removeAction(Action* action);
+    // Stops and drops every action and forgets every held target.
+    void removeAllActions();
     // Number of actions of `target` that have not ended.
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     // Holds the actions of `target` (actions run on it later are held too).
