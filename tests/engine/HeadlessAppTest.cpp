@@ -2,17 +2,25 @@
 
 #include <filesystem>
 
+#include "EngineFixture.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/WindowView.h"
+#include "engine/scene/actions/DelayTime.h"
 #include "engine/testing/HeadlessApp.h"
 #include "tests/support/EngineSuiteTest.h"
 
@@ -93,6 +101,83 @@ TEST_F(HeadlessAppTest, GivesAFreshWritableFolderAndCapturesTheLog) {
         EXPECT_FALSE(app.logLines().empty());
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(HeadlessAppTest, ResetLeavesTheEngineAsAFreshProcessHasIt) {
+    engine::testing::HeadlessApp app;
+    Director& director = Director::instance();
+    EventDispatcher& dispatcher = director.getEventDispatcher();
+    Scheduler& scheduler = director.getScheduler();
+    // A fade half done between two scenes, and a bit of everything a test may leave behind.
+    bool oldFreed = false;
+    bool nextFreed = false;
+    Scene* old = Scene::create();
+    old->addChild(TrackedNode::create(&oldFreed));
+    director.runWithScene(old);
+    Scene* next = Scene::create();
+    next->addChild(TrackedNode::create(&nextFreed));
+    director.replaceSceneWithFade(next, 1.5f);
+    app.advanceFrames(10);
+    int target = 0;
+    int fired = 0;
+    scheduler.schedule([&fired](float) { ++fired; }, &target, "tick", 0, false);
+    next->runAction(DelayTime::create(5));
+    dispatcher.addCustomEventListener("E", [](EventCustom*) {});
+    bool queuedRan = false;
+    MainThreadQueue::instance().post([&queuedRan] { queuedRan = true; });
+    FileUtils::instance().setSearchPaths({"/nowhere"});
+    Log::writeOnce("once");
+    AudioEngine::instance().playEffect("sound/none.mp3");
+    HostBridge::instance().registerStaticVoidMethod("Host", "doExit", "()V", [] {});
+    HostBridge::instance().callStaticVoidMethod("Host", "doExit", "()V");
+    Analytics::instance().applicationDidEnterBackground();
+    director.setView(WindowView::create("Left"));
+    director.setAnimationInterval(1.0 / 30);
+    director.stopAnimation();
+
+    engine::testing::HeadlessApp::reset();
+
+    EXPECT_EQ(director.getRunningScene(), nullptr);
+    EXPECT_FALSE(director.getFadeState().active);
+    EXPECT_TRUE(oldFreed);
+    EXPECT_TRUE(nextFreed);
+    EXPECT_FALSE(scheduler.isScheduled(&target, "tick"));
+    EXPECT_EQ(dispatcher.countEventListeners(), 0u);
+    EXPECT_TRUE(dispatcher.isEnabled());
+    EXPECT_EQ(MainThreadQueue::instance().pending(), 0u);
+    EXPECT_TRUE(FileUtils::instance().getSearchPaths().empty());
+    EXPECT_TRUE(AudioEngine::instance().getRecord().empty());
+    EXPECT_TRUE(HostBridge::instance().getCalls().empty());
+    EXPECT_FALSE(HostBridge::instance().callStaticVoidMethod("Host", "doExit", "()V"));
+    EXPECT_TRUE(Analytics::instance().getCalls().empty());
+    EXPECT_EQ(director.getView(), nullptr);
+    EXPECT_EQ(director.getAnimationInterval(), 1.0 / 60);
+    EXPECT_TRUE(director.isAnimationRunning());
+
+    // The engine runs on from there, and nothing left behind comes back.
+    Log::startCapture();
+    Log::writeOnce("once");
+    EXPECT_EQ(Log::captured(), (std::vector<std::string>{"once"}));
+    director.runWithScene(Scene::create());
+    app.advanceFrames(2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(queuedRan);
+}
+
+TEST_F(HeadlessAppTest, ResetAbandonsATouchInProgress) {
+    engine::testing::HeadlessApp app;
+    Scene* scene = Scene::create();
+    Director::instance().runWithScene(scene);
+    EventDispatcher& dispatcher = Director::instance().getEventDispatcher();
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    dispatcher.addEventListenerWithSceneGraphPriority(listener, scene);
+    app.touchBegan(Vec2(5, 5));
+    ASSERT_TRUE(dispatcher.isTouchInProgress());
+
+    engine::testing::HeadlessApp::reset();
+
+    EXPECT_FALSE(dispatcher.isTouchInProgress());
 }
 
 }  // namespace
