@@ -119,3 +119,23 @@ bool QorMusicUtil::doPlayeEffectMusic(int type) {
     }
     return true;
 }
+
+bool QorMusicUtil::doPlayeEffectMusicOnSetting(int n) {
+    if (!g_bIsOpenEffetMusic) {
+        return false;
+    }
+    if (n >= 0 && n < kButtonSoundCount) {
+        play(pchrButtonPath[n]);
+    }
+    return true;
+}
+
+void QorMusicUtil::doPreLoadBackgroundMusic() {}
+
+bool QorMusicUtil::doPlayeBackgroundMusic(int, bool) {
+    return false;
+}
+
+void QorMusicUtil::doEnd() {
+    doExportMusicSetting();
+}

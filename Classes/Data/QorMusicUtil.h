@@ -30,4 +30,14 @@ public:
 
     // Plays one effect once; false only when effects are off.
     static bool doPlayeEffectMusic(int type);
+    // Plays button sound n (0..3) once, whatever the button choice; other values play nothing.
+    // False only when effects are off.
+    static bool doPlayeEffectMusicOnSetting(int n);
+
+    // The game has no background music: nothing to preload.
+    static void doPreLoadBackgroundMusic();
+    // The game has no background music: plays nothing and returns false.
+    static bool doPlayeBackgroundMusic(int type, bool loop);
+    // Writes both sound settings, as at the end of a run.
+    static void doEnd();
 };

@@ -150,4 +150,50 @@ TEST_F(MusicUtilTest, SilentButtonsSurviveASaveAndTheNextLaunch) {
     EXPECT_EQ(played(), std::vector<std::string>{"sound/makemove.mp3"});
 }
 
+TEST_F(MusicUtilTest, TheSettingPagePlaysTheButtonSoundItNames) {
+    launchWith("");
+    QorMusicUtil::setButtnEffect(4);
+    struct Case {
+        bool effects;
+        int n;
+        bool result;
+        const char* path;  // null: nothing played
+    };
+    const std::vector<Case> cases = {
+        {true, 0, true, "sound/click_btn.mp3"},
+        {true, 1, true, "sound/click_btn2.mp3"},
+        {true, 2, true, "sound/click_btn3.mp3"},
+        {true, 3, true, "sound/click_btn4.mp3"},
+        {true, 4, true, nullptr},
+        {true, -1, true, nullptr},
+        {false, 2, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        QorMusicUtil::setEffect(c.effects);
+        EXPECT_EQ(QorMusicUtil::doPlayeEffectMusicOnSetting(c.n), c.result) << c.n;
+        const std::vector<std::string> expected =
+            c.path != nullptr ? std::vector<std::string>{c.path} : std::vector<std::string>{};
+        EXPECT_EQ(played(), expected) << "effects " << c.effects << ", sound " << c.n;
+    }
+    EXPECT_EQ(QorMusicUtil::getButtnEffect(), 4) << "the button choice stays";
+}
+
+TEST_F(MusicUtilTest, TheBackgroundMusicCallsDoNothing) {
+    launchWith("");
+    QorMusicUtil::doPreLoadBackgroundMusic();
+    EXPECT_FALSE(QorMusicUtil::doPlayeBackgroundMusic(0, true));
+    EXPECT_FALSE(QorMusicUtil::doPlayeBackgroundMusic(1, false));
+    EXPECT_TRUE(AudioEngine::instance().getRecord().empty());
+}
+
+TEST_F(MusicUtilTest, TheEndWritesBothSoundSettings) {
+    launchWith("");
+    QorMusicUtil::setEffect(false);
+    QorMusicUtil::setButtnEffect(2);
+    QorMusicUtil::doEnd();
+    EXPECT_NE(readFile("qor.xml").find("<CMD_SS b_OpenEffectMusic=\"0\" n_ButtonEffect=\"2\"/>"),
+              std::string::npos)
+        << readFile("qor.xml");
+}
+
 }  // namespace
