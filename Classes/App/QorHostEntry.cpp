@@ -3,6 +3,7 @@
 #include "Classes/App/QorAppLauncher.h"
 #include "engine/base/HostEntry.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/HostBridge.h"
 
 namespace {
@@ -14,6 +15,7 @@ const int kHostInterfaceVersion = 0x00010004;
 
 int engineHostLoad(void* hostHandle) {
     engine::HostBridge::instance().setHostHandle(hostHandle);
+    engine::Analytics::instance().setUpForHost(hostHandle);
     return kHostInterfaceVersion;
 }
 

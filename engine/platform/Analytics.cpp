@@ -9,6 +9,11 @@ Analytics& Analytics::instance() {
     return *analytics;
 }
 
+void Analytics::setUpForHost(void* hostHandle) {
+    m_hostHandle = hostHandle;
+    Log::write("analytics set up for the host");
+}
+
 void Analytics::startWithAppKey(const std::string& appKey, const std::string& channel) {
     m_started = true;
     m_appKey = appKey;

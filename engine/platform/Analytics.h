@@ -19,6 +19,11 @@ public:
     // The one analytics stand-in of the process.
     static Analytics& instance();
 
+    // Takes the host handle the kit reaches its host through; the host's load entry hands it
+    // over once, before anything else of the kit is used.
+    void setUpForHost(void* hostHandle);
+    // The handle given at set-up, or null.
+    void* getHostHandle() const { return m_hostHandle; }
     // Starts a session for the app `appKey` on the distribution channel `channel`.
     void startWithAppKey(const std::string& appKey, const std::string& channel);
     // Notes that the application went to the background.
@@ -45,6 +50,7 @@ public:
 private:
     Analytics() = default;
 
+    void* m_hostHandle = nullptr;
     bool m_started = false;
     std::string m_appKey;
     std::vector<AnalyticsCall> m_calls;

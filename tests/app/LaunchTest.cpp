@@ -68,9 +68,14 @@ protected:
     int m_channelCalls = 0;
 };
 
-TEST_F(LaunchTest, LoadEntryKeepsTheHostHandleAndAsksForInterface14) {
+TEST_F(LaunchTest, LoadEntryHandsTheHostHandleToTheBridgeAndTheAnalyticsKit) {
     EXPECT_EQ(engineHostLoad(&m_hostHandle), 0x00010004);
     EXPECT_EQ(engine::HostBridge::instance().getHostHandle(), &m_hostHandle);
+    engine::Analytics& analytics = engine::Analytics::instance();
+    EXPECT_EQ(analytics.getHostHandle(), &m_hostHandle);
+    // Setting the kit up starts nothing: the session starts at launch.
+    EXPECT_FALSE(analytics.isStarted());
+    EXPECT_TRUE(analytics.getCalls().empty());
 }
 
 TEST_F(LaunchTest, RunsItsStepsInOrder) {
@@ -187,9 +192,12 @@ TEST_F(LaunchTest, TheWholeGameStartsOnTheShippedAssetsWithoutErrors) {
 
     // No font file is shipped: the engine draws the game's text font with the installed one
     // and says so once for that font. The game scene notes where its root layer is made.
-    const std::vector<std::string> expected = {
-        "D/main: engineApplicationInit", "XML 文件地址 ", "analytics start channel=ch-1",
-        "Label: no font file 'fonts/Marker Felt.ttf'", "Debug info: "};
+    const std::vector<std::string> expected = {"analytics set up for the host",
+                                               "D/main: engineApplicationInit",
+                                               "XML 文件地址 ",
+                                               "analytics start channel=ch-1",
+                                               "Label: no font file 'fonts/Marker Felt.ttf'",
+                                               "Debug info: "};
     for (const std::string& line : app().logLines()) {
         EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const std::string& start) {
             return line.rfind(start, 0) == 0;
