@@ -1,21 +1,19 @@
 #include "Classes/Controller/QorTipPanelController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/View/panel/QorBlackPanel.h"
 #include "Classes/View/panel/QorTipPanel.h"
 #include "engine/base/Log.h"
-#include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
 
-const char* const kButtonEvent = "EVENT_CLICK_TIPPANEL_BUTTON";
 const char* const kReplySuffix = "_TIPPANEL_CONFIRM";
 
 }  // namespace
@@ -23,15 +21,6 @@ const char* const kReplySuffix = "_TIPPANEL_CONFIRM";
 QorTipPanelController* QorTipPanelController::getInstance() {
     static QorTipPanelController* sm_pInstance = new QorTipPanelController();
     return sm_pInstance;
-}
-
-QorTipPanelController::QorTipPanelController() {
-    addEventListener();
-}
-
-void QorTipPanelController::addEventListener() {
-    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        kButtonEvent, [this](engine::EventCustom* event) { onButtonEvent(event); });
 }
 
 void QorTipPanelController::showPanel(std::string text, int type, std::string callerEvent) {
@@ -48,22 +37,22 @@ void QorTipPanelController::showPanel(std::string text, int type, std::string ca
     }
     forgetDetachedDialogs();
     dialog->setReplyEvent(callerEvent + kReplySuffix);
+    dialog->setCallBack(this, &QorTipPanelController::onDialogPressed);
     dialog->retain();
     m_pTipPanels.push_back(dialog);
     layer->addChild(dialog);
 }
 
-void QorTipPanelController::onButtonEvent(engine::EventCustom* event) {
-    QorTipPanel* dialog = topDialog();
-    if (dialog == nullptr) {
+void QorTipPanelController::onDialogPressed(QorTipPanel* dialog, int index) {
+    if (std::find(m_pTipPanels.begin(), m_pTipPanels.end(), dialog) == m_pTipPanels.end()) {
         return;
     }
     // The dialog goes before its asker hears the answer, so a dialog the asker opens in reply
     // stays up.
     const std::string reply = dialog->getReplyEvent();
     removeDialog(dialog);
-    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(reply,
-                                                                          event->getUserData());
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+        reply, reinterpret_cast<void*>(static_cast<intptr_t>(index)));
 }
 
 void QorTipPanelController::destroyTipPanel() {

@@ -6,11 +6,6 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
-namespace engine {
-class EventCustom;
-class EventListenerCustom;
-}  // namespace engine
-
 class QorBlackPanel;
 class QorTipPanel;
 
@@ -18,7 +13,8 @@ class QorTipPanel;
 // the asker as the event named by its base name plus "_TIPPANEL_CONFIRM" with the pressed
 // button's index, and toasts. Both go on the top z-order layer of the running scene; with no
 // such layer (nothing to show them on) a request is logged and dropped. Every dialog answers
-// exactly once, with its own reply name, also while several are open. Main thread only.
+// exactly once, with its own reply name, also while several are open: a press answers for the
+// dialog pressed and closes that one only. Main thread only.
 class QorTipPanelController : public engine::Ref {
 public:
     static QorTipPanelController* getInstance();
@@ -33,10 +29,9 @@ public:
     void destroyTipPanel();
 
 private:
-    QorTipPanelController();
-    void addEventListener();
-    // Answers a press of the dialog on top: removes it, then posts its reply.
-    void onButtonEvent(engine::EventCustom* event);
+    QorTipPanelController() = default;
+    // Answers a press of `dialog`'s button `index`: removes that dialog, then posts its reply.
+    void onDialogPressed(QorTipPanel* dialog, int index);
     // The dialog the player can press now (the newest one in the running scene); null if none.
     QorTipPanel* topDialog() const;
     // Removes `dialog` from its layer and forgets it.
@@ -44,7 +39,6 @@ private:
     // Forgets the dialogs whose scene has been freed.
     void forgetDetachedDialogs();
 
-    engine::EventListenerCustom* m_pListener = nullptr;
     QorBlackPanel* m_pBlackPanel = nullptr;  // retained
     std::vector<QorTipPanel*> m_pTipPanels;  // retained, oldest first
 };

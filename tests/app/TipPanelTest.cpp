@@ -147,6 +147,31 @@ TEST_F(TipPanelTest, TwoOpenDialogsAnswerOnceEachWithTheirOwnNames) {
     EXPECT_EQ(replies.records().size(), 2u);
 }
 
+// At the table the player's own give-up question and the opponent's undo request can both be
+// open. A press on the give-up question answers that question and closes it alone: it must not
+// accept the undo.
+TEST_F(TipPanelTest, APressAnswersTheDialogPressedAndLeavesTheOtherWorking) {
+    engine::testing::EventRecorder& replies =
+        app().recordEvents({"GIVE_UP_TIPPANEL_CONFIRM", "NET_EVENT_AGREE_UNDO_TIPPANEL_CONFIRM"});
+    QorTipPanel* giveUp = ask("确定要认输吗？", TIPPANEL_TYPE_OK_CANCEL, "GIVE_UP");
+    QorTipPanel* undo =
+        ask("对方请求悔棋，你同意吗？", TIPPANEL_TYPE_AGREE_REFUSE, "NET_EVENT_AGREE_UNDO");
+
+    // With the newer dialog out of sight, the tap reaches the older one's "确定".
+    undo->setVisible(false);
+    press(giveUp, "btn_1");
+    EXPECT_EQ(replies.names(), std::vector<std::string>{"GIVE_UP_TIPPANEL_CONFIRM"});
+    EXPECT_EQ(replies.lastUserData("GIVE_UP_TIPPANEL_CONFIRM"), data(0));
+    ASSERT_EQ(dialogs(), std::vector<QorTipPanel*>{undo});
+
+    undo->setVisible(true);
+    press(undo, "btn_2");
+    EXPECT_EQ(replies.names(), (std::vector<std::string>{"GIVE_UP_TIPPANEL_CONFIRM",
+                                                         "NET_EVENT_AGREE_UNDO_TIPPANEL_CONFIRM"}));
+    EXPECT_EQ(replies.lastUserData("NET_EVENT_AGREE_UNDO_TIPPANEL_CONFIRM"), data(1));
+    EXPECT_TRUE(dialogs().empty());
+}
+
 TEST_F(TipPanelTest, ADialogOpenedInReplyStaysUp) {
     engine::Director::instance().getEventDispatcher().addCustomEventListener(
         "ASK_TIPPANEL_CONFIRM", [](engine::EventCustom*) {

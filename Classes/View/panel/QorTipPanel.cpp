@@ -14,7 +14,6 @@ namespace {
 
 const char* const kOneButtonLayout = "qorUI/qorUI_resultLayer.ExportJson";
 const char* const kTwoButtonLayout = "qorUI/qorUI_tipLayer.ExportJson";
-const char* const kButtonEvent = "EVENT_CLICK_TIPPANEL_BUTTON";
 
 // The titles of the two buttons of each type; null leaves the layout's own title.
 const char* const kTitles[][2] = {
@@ -89,7 +88,11 @@ void QorTipPanel::setContentText(std::string text) {
 }
 
 void QorTipPanel::onTouchButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    QorPanelButtons::reportPress(sender, type, kButtonEvent);
+    if (!QorPanelButtons::pressEnded(type) || m_pCallBackTarget == nullptr) {
+        return;
+    }
+    // The answer may remove this dialog: nothing of it is used afterwards.
+    (m_pCallBackTarget->*m_pfnCallBack)(this, static_cast<engine::Node*>(sender)->getTag());
 }
 
 void QorTipPanel::onEnter() {
