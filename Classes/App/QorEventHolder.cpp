@@ -15,7 +15,7 @@ QorEventHolder::~QorEventHolder() {
 void QorEventHolder::dispatchEvent(const std::string& name, void* data, Discard discard) {
     engine::Director& director = engine::Director::instance();
     if (director.getEventDispatcher().isEnabled() && m_heldEvents.empty()) {
-        director.getEventDispatcher().dispatchCustomEvent(name, data);
+        deliver(HeldEvent{name, data, std::move(discard)});
         return;
     }
     m_heldEvents.push_back(HeldEvent{name, data, std::move(discard)});
@@ -41,9 +41,20 @@ void QorEventHolder::doWaitEvent(float) {
     while (dispatcher.isEnabled() && !m_heldEvents.empty()) {
         HeldEvent event = std::move(m_heldEvents.front());
         m_heldEvents.pop_front();
-        dispatcher.dispatchCustomEvent(event.name, event.data);
+        deliver(event);
     }
     if (m_heldEvents.empty()) {
         director.getScheduler().unschedule(this, &QorEventHolder::doWaitEvent);
     }
+}
+
+void QorEventHolder::deliver(const HeldEvent& event) {
+    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
+    // The listener that was there when the event was posted may have gone while it was held
+    // (its scene was left during the fade): the data would then belong to nobody.
+    if (event.discard && dispatcher.countCustomEventListeners(event.name) == 0) {
+        event.discard(event.data);
+        return;
+    }
+    dispatcher.dispatchCustomEvent(event.name, event.data);
 }

@@ -10,7 +10,8 @@
 // queues behind it instead of overtaking it. Main thread only.
 class QorEventHolder {
 public:
-    // Frees the user data of a held event that is dropped instead of delivered.
+    // Frees the user data of an event that no listener takes: one dropped while held, or one
+    // that nobody listens for when it is delivered.
     using Discard = std::function<void(void*)>;
 
     // Held events are retried every `retrySeconds` (0: every frame).
@@ -19,7 +20,7 @@ public:
     QorEventHolder(const QorEventHolder&) = delete;
     QorEventHolder& operator=(const QorEventHolder&) = delete;
 
-    // Posts `name` with `data` now, or holds it; `discard` frees `data` if the event is dropped.
+    // Posts `name` with `data` now, or holds it; `discard` frees `data` if no listener takes it.
     void dispatchEvent(const std::string& name, void* data, Discard discard = Discard());
     // Drops every held event (each one's discard is called) and stops retrying.
     void clearWait();
@@ -35,6 +36,8 @@ private:
 
     // The retry timer: delivers the held events when the dispatcher is on.
     void doWaitEvent(float dt);
+    // Posts `event` now; its data is discarded instead when nobody listens for it.
+    static void deliver(const HeldEvent& event);
 
     float m_fRetrySeconds;
     std::deque<HeldEvent> m_heldEvents;

@@ -8,6 +8,7 @@
 #include "Classes/App/QorEventHolder.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
 #include "engine/testing/EventRecorder.h"
 
 namespace {
@@ -91,6 +92,51 @@ TEST_F(EventHolderTest, ClearWaitDropsTheHeldEventsAndFreesTheirData) {
     EXPECT_EQ(m_holder.getHeldCount(), 0u);
     app().advanceSeconds(2.0);
     EXPECT_TRUE(delivered().empty());
+}
+
+// A record handed over with an event belongs to its listener; one that no listener takes is
+// freed by the holder, exactly once, however it goes.
+TEST_F(EventHolderTest, ARecordNoListenerTakesIsFreedOnceHeldOrNot) {
+    struct Case {
+        const char* how;
+        bool listening;     // a listener of "D" is there when the event is posted
+        bool fade;          // the event is posted during a fade, so it is held
+        bool leaves;        // the listener goes while the event is held
+        int freedByHolder;  // how often the holder frees the record
+        int taken;          // how often a listener receives it
+    };
+    const std::vector<Case> cases = {
+        {"posted with a listener", true, false, false, 0, 1},
+        {"posted with nobody listening", false, false, false, 1, 0},
+        {"held and delivered to its listener", true, true, false, 0, 1},
+        {"held while its listener goes", true, true, true, 1, 0},
+        {"held with nobody listening", false, true, false, 1, 0},
+    };
+    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
+    for (const Case& c : cases) {
+        int freed = 0;
+        int taken = 0;
+        engine::EventListenerCustom* listener = nullptr;
+        if (c.listening) {
+            listener =
+                dispatcher.addCustomEventListener("D", [&taken](engine::EventCustom*) { ++taken; });
+        }
+        if (c.fade) {
+            startFade();
+        }
+        m_holder.dispatchEvent("D", &freed, [](void* record) { ++*static_cast<int*>(record); });
+        if (c.leaves) {
+            dispatcher.removeEventListener(listener);
+            listener = nullptr;
+        }
+        app().advanceSeconds(2.0);
+        EXPECT_EQ(m_holder.getHeldCount(), 0u) << c.how;
+        EXPECT_EQ(freed, c.freedByHolder) << c.how;
+        EXPECT_EQ(taken, c.taken) << c.how;
+        if (listener != nullptr) {
+            dispatcher.removeEventListener(listener);
+        }
+    }
 }
 
 }  // namespace

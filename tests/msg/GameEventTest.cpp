@@ -7,6 +7,7 @@
 #include "Classes/Component/Socket/Protocol/QorProtocol.pb.h"
 #include "Classes/Data/QorTimeUtil.h"
 #include "MsgFixture.h"
+#include "engine/event/EventListenerCustom.h"
 
 namespace {
 
@@ -265,6 +266,45 @@ TEST(UnheardGameEventTest, RecordsNobodyListensForAreFreed) {
         RuvMsgController::getInstance()->onSseGameEvent(0, &event);
     }
     EXPECT_EQ(QorNetDataManager::getInstance()->getNetGameState(), NET_GAME_STATE_IDLE);
+}
+
+// A record posted during a scene fade is held for the table that listened when it came; when
+// that table has gone by the time the fade ends, nobody takes the record and it is freed. The
+// holder's queue keeps a popped record's address in its spare memory, so further events pass
+// through it afterwards: then only a record that was really lost stays unreferenced for the leak
+// check at exit.
+TEST(UnheardGameEventTest, HeldRecordsWhoseListenerLeftMeanwhileAreFreed) {
+    engine::testing::HeadlessApp app;
+    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
+    RuvMsgController* controller = RuvMsgController::getInstance();
+    std::vector<engine::EventListenerCustom*> table;
+    for (const char* name : {NET_EVENT_MOVE, NET_EVENT_RESULT}) {
+        table.push_back(dispatcher.addCustomEventListener(
+            name, [](engine::EventCustom*) { ADD_FAILURE() << "the table had gone"; }));
+    }
+    dispatcher.setEnabled(false);
+    for (const char* json :
+         {R"({"type":"action","value":{"type":"move","pos":{"color":1,"x":7,"y":9}}})",
+          R"({"type":"result","value":{"color":0}})"}) {
+        SseGameEvent event;
+        event.set_instid("T1");
+        event.set_data(json);
+        controller->onSseGameEvent(0, &event);
+    }
+    for (engine::EventListenerCustom* listener : table) {
+        dispatcher.removeEventListener(listener);
+    }
+    dispatcher.setEnabled(true);
+    app.advanceSeconds(0.3);
+
+    engine::testing::EventRecorder& chats = app.recordEvents({NET_EVENT_CHAT});
+    for (int round = 0; round < 64; ++round) {
+        dispatcher.setEnabled(false);
+        controller->dispatchEvent(NET_EVENT_CHAT, intData(round));
+        dispatcher.setEnabled(true);
+        app.advanceSeconds(0.3);
+    }
+    EXPECT_EQ(chats.count(NET_EVENT_CHAT), 64u);
 }
 
 TEST_F(GameEventTest, ATablePushWithBothSeatsCopiesTheOpponentAndSeatsThePlayers) {

@@ -17,7 +17,6 @@
 #include "Classes/Data/QorTimeUtil.h"
 #include "Classes/Game/GameController.h"
 #include "Classes/Game/QorGameDefine.h"
-#include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -252,10 +251,6 @@ void RuvMsgController::dispatchEvent(std::string name, void* data) {
 
 template <class T>
 void RuvMsgController::dispatchRecord(const char* name, T* record) {
-    if (engine::Director::instance().getEventDispatcher().countCustomEventListeners(name) == 0) {
-        delete record;
-        return;
-    }
     m_eventHolder.dispatchEvent(name, record, [](void* data) { delete static_cast<T*>(data); });
 }
 

@@ -122,7 +122,7 @@ private:
     void handleMessage(const RuvMsgInfo& info);
     void sendPlayAction(const std::string& data);
     // Posts a heap record that the listener will own; freed here when nobody listens for it
-    // or when it is dropped while held.
+    // when it is delivered, or when it is dropped while held.
     template <class T>
     void dispatchRecord(const char* name, T* record);
 
