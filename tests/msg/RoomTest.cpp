@@ -181,6 +181,34 @@ TEST_F(RoomTest, TheServerClosingIsReportedOnce) {
     EXPECT_EQ(events.names(), std::vector<std::string>{NET_EVENT_SOCKET_NO_CONNECTION});
     EXPECT_FALSE(controller()->IsConnected());
     EXPECT_FALSE(controller()->SendMsg(MSG_HEARTBEAT, nullptr));
+    // The heartbeat and its watchdog went with the connection: no second notice follows.
+    app.advanceSeconds(14.0);
+    EXPECT_EQ(events.names(), std::vector<std::string>{NET_EVENT_SOCKET_NO_CONNECTION});
+}
+
+// The connection goes with a heartbeat unanswered; the player is back at a new table 6 s on,
+// before that heartbeat's watchdog would have run out. The new table's server answers every
+// heartbeat, so it never hears that a connection was lost, and its heartbeat goes on.
+TEST_F(RoomTest, ALostConnectionsWatchdogNeverReachesTheNextTable) {
+    sitDown();
+    server.setAutoReply(MSG_HEARTBEAT, false);
+    app.advanceFrames(5 * 60 - 6);
+    ASSERT_TRUE(server.waitForFrame(MSG_HEARTBEAT, FRAME_MS));
+    server.closeClient();
+    drainOne();
+    EXPECT_EQ(events.names(), std::vector<std::string>{NET_EVENT_SOCKET_NO_CONNECTION});
+    // The lost table's notice, its way back to the hall and the choice of a room.
+    app.advanceSeconds(5.5);
+
+    server.setAutoReply(MSG_HEARTBEAT, true);
+    sitDown();
+    for (int i = 0; i < 4; ++i) {
+        app.advanceFrames(5 * 60 - 6);
+        ASSERT_TRUE(server.waitForFrame(MSG_HEARTBEAT, FRAME_MS)) << "heartbeat " << i + 1;
+        drainOne();
+    }
+    app.advanceSeconds(4.0);
+    EXPECT_EQ(events.count(NET_EVENT_SOCKET_NO_CONNECTION), 0u);
 }
 
 TEST_F(RoomTest, AConnectResultOfAClosedConnectionIsDropped) {

@@ -215,6 +215,9 @@ void RuvMsgController::doWaitMsg(float) {
             }
             break;
         case RuvMsgInfo::KIND_LOST_CONNECTION:
+            // The lost connection's heartbeat and watchdog end with it: left running, the
+            // watchdog would report this loss again later, on whatever table comes next.
+            stopHeartbeat();
             // Held like every other event, so that a fade does not swallow it.
             dispatchEvent(NET_EVENT_SOCKET_NO_CONNECTION, nullptr);
             if (m_pClosedTarget != nullptr) {
@@ -263,6 +266,8 @@ void RuvMsgController::clearWait() {
 // ---- Heartbeat.
 
 void RuvMsgController::startHeartbeat() {
+    // A new room starts both timers afresh, whatever an earlier connection left of them.
+    stopHeartbeat();
     scheduler().schedule(this, &RuvMsgController::sendHeartbeat, HEARTBEAT_INTERVAL, false);
 }
 
