@@ -1,6 +1,7 @@
 #include "libs/socketx/asyncsocketx.h"
 
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <cerrno>
 #include <csignal>
@@ -45,6 +46,11 @@ int CCAsyncSocketX::Close() {
     m_nPort = 0;
     ++m_nSerial;
     return result;
+}
+
+void CCAsyncSocketX::Shutdown() {
+    ::shutdown(*this, SHUT_RDWR);
+    MarkDisconnected();
 }
 
 void CCAsyncSocketX::joinThread() {
@@ -93,7 +99,10 @@ void CCAsyncSocketX::recvfunc() {
         }
         if (count > 0) {
             OnReceive(buffer, count);
-            continue;
+            // Still connected unless OnReceive shut the connection down.
+            if (IsConnected()) {
+                continue;
+            }
         }
         MarkDisconnected();
         if (!m_bStop) {

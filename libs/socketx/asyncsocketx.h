@@ -43,6 +43,11 @@ public:
     unsigned short GetPort() const { return m_nPort; }
 
 protected:
+    // Ends the connection from inside OnReceive, for a stream that cannot be read on: shuts the
+    // socket down both ways (the peer sees the end, later sends fail), and once OnReceive returns
+    // the receive thread reports OnClose as for a lost connection and ends. The descriptor is
+    // closed by the next Close or Connect, as after any loss. Receive thread only.
+    void Shutdown();
     // The body of the receive thread: connect, then read until stop or loss.
     void recvfunc();
     static void* _recvfunc(void* socket);

@@ -211,6 +211,36 @@ TEST_F(RoomTest, ALostConnectionsWatchdogNeverReachesTheNextTable) {
     EXPECT_EQ(events.count(NET_EVENT_SOCKET_NO_CONNECTION), 0u);
 }
 
+// A reply whose header announces more than a frame may hold ends the connection through the
+// lost-connection path, so the screens hear of it while the room is being entered, and the next
+// try starts on a fresh connection.
+TEST_F(RoomTest, AnAbsurdFrameLengthDuringTheEntryEndsTheConnectionAndARetryEnters) {
+    server.setAutoReply(MSG_REQ_INIT_PLAY, false);
+    server.setOnFrame([](GameServerDouble& double_, const GameServerFrame& frame) {
+        if (frame.msgId == MSG_REQ_INIT_PLAY) {
+            double_.sendRaw(std::string("\xff\xff\xff\xff\x00\x00\x00\x6f", 8) +
+                            std::string(64, 'q'));
+        }
+    });
+    controller()->sendEnterRoom();
+    drainOne();
+    ASSERT_TRUE(server.waitForFrame(MSG_REQ_VERIFY, FRAME_MS));
+    drainOne();
+    ASSERT_TRUE(server.waitForFrame(MSG_REQ_INIT_PLAY, FRAME_MS));
+    drainOne();
+    EXPECT_EQ(events.names(), std::vector<std::string>{NET_EVENT_SOCKET_NO_CONNECTION});
+    EXPECT_FALSE(controller()->IsConnected());
+    EXPECT_TRUE(server.waitForClientClose(FRAME_MS));
+
+    server.setOnFrame(nullptr);
+    server.setAutoReply(MSG_REQ_INIT_PLAY, true);
+    events.clear();
+    enterRoom();
+    EXPECT_EQ(events.names(), std::vector<std::string>{NET_EVENT_ENTER_ROOM});
+    EXPECT_EQ(events.lastUserData(NET_EVENT_ENTER_ROOM), intData(1));
+    EXPECT_EQ(server.connectionCount(), 2);
+}
+
 TEST_F(RoomTest, AConnectResultOfAClosedConnectionIsDropped) {
     controller()->sendEnterRoom();
     ASSERT_TRUE(waitQueued(1));

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
         m_bHasResult = true;
         m_changed.notify_all();
     }
+    void OnClose() override {
+        CCGameSocket::OnClose();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_nCloses;
+        m_changed.notify_all();
+    }
 
     bool connect(unsigned short port) {
         Connect("127.0.0.1", port);
@@ -50,6 +57,16 @@ public:
         m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs),
                            [&] { return m_frames.size() >= count; });
         return m_frames;
+    }
+    // Waits until the connection was reported lost; false when it was not within the wait.
+    bool waitForClose() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs),
+                                  [this] { return m_nCloses > 0; });
+    }
+    int closeCount() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_nCloses;
     }
     bool send(unsigned msgId, const google::protobuf::Message* inner) {
         MsgBody envelope;
@@ -69,6 +86,7 @@ private:
     std::vector<Received> m_frames;
     bool m_bConnected = false;
     bool m_bHasResult = false;
+    int m_nCloses = 0;
 };
 
 ReqVerify verifyRequest(int userId, const std::string& key) {
@@ -172,19 +190,68 @@ TEST_F(GameServerLoopback, AScriptedOpponentAnswersAMove) {
     EXPECT_EQ(server.frameCount(115), 1u);  // received, left unanswered
 }
 
-// Over the real connection: an announced 70,000-byte frame split over many receives is skipped
-// and the frame after it still arrives.
-TEST_F(GameServerLoopback, AnOversizedFrameIsSkippedOnTheWire) {
+struct LengthCase {
+    const char* name;
+    uint32_t length;  // the body length the header announces
+    bool delivered;   // a frame of that size is delivered and the connection stays
+};
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GameServerFrameLength : public GameServerLoopback,
+                              public ::testing::WithParamInterface<LengthCase> {};
+
+// Over the real connection, a heartbeat reply, then a frame whose header announces `length`
+// body bytes (all of them when it may be delivered, else a few), then another heartbeat reply.
+// A frame up to the cap arrives between the two; a header announcing more ends the connection
+// as a lost one, the client's end shuts down, and nothing after it is read.
+TEST_P(GameServerFrameLength, AFrameAboveTheCapEndsTheConnection) {
+    const LengthCase& c = GetParam();
     ASSERT_TRUE(server.waitForConnections(1, kWaitMs));
-    std::string oversized = GameServerDouble::frameBytes(201, std::string(70000, 'z'));
-    std::string after =
+    const std::string heartbeat =
         GameServerDouble::frameBytes(115, GameServerDouble::envelopeBytes(0, 1700000000, nullptr));
-    ASSERT_TRUE(server.sendRaw(oversized + after));
+    std::string announced = GameServerDouble::frameBytes(201, "");
+    for (int i = 0; i < 4; ++i) {
+        announced[static_cast<size_t>(i)] = static_cast<char>(c.length >> (24 - 8 * i));
+    }
+    const size_t sent = c.delivered ? c.length : 64;
+    ASSERT_TRUE(server.sendRaw(heartbeat + announced + std::string(sent, 'z') + heartbeat));
+
+    if (c.delivered) {
+        std::vector<Received> got = socket.waitForFrames(3);
+        ASSERT_EQ(got.size(), 3u);
+        EXPECT_EQ(got[1].msgId, 201);
+        EXPECT_EQ(got[2].msgId, 115);
+        EXPECT_TRUE(socket.IsConnected());
+        EXPECT_EQ(socket.closeCount(), 0);
+        return;
+    }
+    ASSERT_TRUE(socket.waitForClose());
+    EXPECT_FALSE(socket.IsConnected());
+    EXPECT_TRUE(server.waitForClientClose(kWaitMs));
+    // The receive thread has ended: what was delivered stays all there is.
     std::vector<Received> got = socket.waitForFrames(1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].msgId, 115);
     EXPECT_EQ(got[0].envelope.head().timestamp(), 1700000000);
+    EXPECT_EQ(socket.closeCount(), 1);
+    EXPECT_FALSE(socket.send(115, nullptr));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, GameServerFrameLength,
+    ::testing::Values(
+        LengthCase{"ExactlyTheCap", CCGameSocket::kMaxFrameSize - CCGameSocket::kHeaderSize, true},
+        LengthCase{"OneAboveTheCap", CCGameSocket::kMaxFrameSize - CCGameSocket::kHeaderSize + 1,
+                   false},
+        LengthCase{"SeventyThousand", 70000, false},
+        LengthCase{"LargestSignedInt", 0x7FFFFFFFu, false},
+        LengthCase{"TwoToThe31", 0x80000000u, false},
+        LengthCase{"EightBelowTheTop", 0xFFFFFFF8u, false},
+        LengthCase{"AllOnes", 0xFFFFFFFFu, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameServerLoopback, SeesTheClientLeave) {
     ASSERT_TRUE(server.waitForConnections(1, kWaitMs));

@@ -98,17 +98,6 @@ TEST(GameSocketFraming, KeepsAPartialHeaderUntilItCompletes) {
     EXPECT_EQ(socket.deliveries[0], Delivery(13, "abc"));
 }
 
-// A frame announcing more than the cap is never delivered, and the frames after it still are:
-// its bytes are skipped exactly as they arrive.
-TEST(GameSocketFraming, SkipsAnOversizedFrameAndStaysFramed) {
-    std::string oversized = header(70000, 201) + std::string(70000, 'z');
-    std::string stream = frame(1, "before") + oversized + frame(2, "after");
-    for (size_t step : {size_t{4096}, size_t{1000}, stream.size()}) {
-        std::vector<Delivery> expected = {{1, "before"}, {2, "after"}};
-        EXPECT_EQ(deliver(stream, step), expected) << "chunks of " << step;
-    }
-}
-
 TEST(GameSocketFraming, DeliversAFrameOfExactlyTheCap) {
     const size_t body = CCGameSocket::kMaxFrameSize - CCGameSocket::kHeaderSize;
     std::string stream = frame(200, std::string(body, 'c')) + frame(3, "next");

@@ -3,6 +3,7 @@
 #include <google/protobuf/message.h>
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -16,7 +17,7 @@ void putUint32(unsigned char* out, uint32_t value) {
 
 }  // namespace
 
-CCGameSocket::CCGameSocket() : m_nSkipBytes(0) {}
+CCGameSocket::CCGameSocket() = default;
 
 CCGameSocket::~CCGameSocket() {
     Close();
@@ -51,13 +52,6 @@ bool CCGameSocket::SendMsg(google::protobuf::Message* msg, unsigned msgId) {
 void CCGameSocket::OnReceive(unsigned char* data, int len) {
     m_recvBuff.AddData(data, len);
     while (!m_recvBuff.IsEmpty()) {
-        if (m_nSkipBytes > 0) {
-            int step = m_nSkipBytes > static_cast<uint64_t>(INT_MAX)
-                           ? INT_MAX
-                           : static_cast<int>(m_nSkipBytes);
-            m_nSkipBytes -= static_cast<uint64_t>(m_recvBuff.SkipData(step));
-            continue;
-        }
         if (m_recvBuff.GetCount() < kHeaderSize) {
             return;
         }
@@ -66,10 +60,11 @@ void CCGameSocket::OnReceive(unsigned char* data, int len) {
         uint64_t length = static_cast<uint32_t>(char4ToInt(header));
         int msgId = char4ToInt(header + 4);
         if (kHeaderSize + length > static_cast<uint64_t>(kMaxFrameSize)) {
-            // Skipping exactly this frame's bytes keeps the frames after it readable.
-            m_recvBuff.SkipData(kHeaderSize);
-            m_nSkipBytes = length;
-            continue;
+            // Skipping that many bytes could stall the stream for gigabytes that never come, with
+            // the connection still looking alive: end it, so the player is told and can retry.
+            m_recvBuff.Empty();
+            Shutdown();
+            return;
         }
         if (static_cast<uint64_t>(m_recvBuff.GetCount()) < kHeaderSize + length) {
             return;
@@ -84,7 +79,6 @@ void CCGameSocket::OnReceive(unsigned char* data, int len) {
 void CCGameSocket::OnConnected(bool connected) {
     if (connected) {
         m_recvBuff.Empty();
-        m_nSkipBytes = 0;
     }
     CCAsyncSocketX::OnConnected(connected);
 }

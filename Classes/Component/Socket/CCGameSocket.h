@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "libs/socketx/asyncsocketx.h"
 #include "libs/socketx/rounddatabuff.h"
 
@@ -11,12 +9,14 @@ class Message;
 
 // The game server's framing over the async socket: each message travels as a 4-byte big-endian
 // body length, a 4-byte big-endian message id and the body. Received bytes are collected and cut
-// into frames on the receive thread; each complete frame goes to OnProcessMsg, in order.
+// into frames on the receive thread; each complete frame goes to OnProcessMsg, in order. A header
+// announcing a frame above the cap ends the connection (reported through OnClose as a lost
+// one): nothing after it on that stream can be trusted to be a frame.
 class CCGameSocket : public CCAsyncSocketX {
 public:
     // The size of the frame header.
     static const int kHeaderSize = 8;
-    // The largest frame (header and body) that is delivered; a longer one is skipped whole.
+    // The largest frame (header and body) that is delivered; a longer one ends the connection.
     static const int kMaxFrameSize = 65536;
 
     CCGameSocket();
@@ -38,6 +38,4 @@ public:
 
 private:
     CRoundDataBuff m_recvBuff;
-    // Bytes of an oversized frame still to be skipped as they arrive.
-    uint64_t m_nSkipBytes;
 };
