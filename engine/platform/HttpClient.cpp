@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
@@ -77,61 +79,22 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
     return size * count;
 }
 
-int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0;
-}
-
-Outcome perform(const Transfer& transfer, const std::atomic<bool>& stopping) {
-    Outcome outcome;
-    CURL* curl = curl_easy_init();
-    if (curl == nullptr) {
-        outcome.error = "cannot start a transfer";
-        return outcome;
-    }
-    prepareCookieFile(transfer.cookieFile);
-    char errorBuffer[CURL_ERROR_SIZE] = {0};
-    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
-
-    curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, transfer.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, transfer.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, transfer.cookieFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_COOKIEJAR, transfer.cookieFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &outcome.data);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
-    if (transfer.post) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(transfer.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS,
-                         transfer.body.empty() ? "" : transfer.body.data());
-    }
-
-    CURLcode result = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome.code);
-    // Cleaning up the handle writes the cookie jar, so the next request (and the next run)
-    // reads the cookies this one received.
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(headers);
-    ::chmod(transfer.cookieFile.c_str(), 0600);
-
-    if (result != CURLE_OK) {
-        outcome.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result);
-    } else if (outcome.code >= 400) {
-        outcome.error = "HTTP status " + std::to_string(outcome.code);
-    } else {
-        outcome.succeeded = true;
-    }
-    return outcome;
+// Hands `outcome` to the request's callback at the main thread's next drain.
+void deliver(std::shared_ptr<HeldRequest> held, std::shared_ptr<Outcome> outcome) {
+    MainThreadQueue::instance().post([held = std::move(held), outcome] {
+        HttpRequest* request = held->get();
+        auto* response = new HttpResponse(request);
+        response->setSucceed(outcome->succeeded);
+        response->setResponseCode(outcome->code);
+        response->setResponseData(std::move(outcome->data));
+        response->setErrorBuffer(outcome->error);
+        // A copy, so the callback may replace the request's callback while it runs.
+        HttpRequest::Callback callback = request->getResponseCallback();
+        if (callback) {
+            callback(response);
+        }
+        response->release();
+    });
 }
 
 std::unique_ptr<HttpClient>& slot() {
@@ -144,6 +107,192 @@ std::unique_ptr<HttpClient>& slot() {
 struct HttpClient::Job {
     Transfer transfer;
     std::shared_ptr<HeldRequest> request;
+};
+
+// The exchanges under way, all driven by libcurl's multi interface on the worker thread. Their
+// handles share one cookie store, so a cookie one exchange receives goes with every exchange
+// after it, and each handle writes the whole store back to the cookie file when it is cleaned
+// up. Everything here runs on the worker, except wakeUp().
+class HttpClient::Exchanges {
+public:
+    Exchanges() : m_multi(curl_multi_init()), m_share(curl_share_init()) {
+        if (m_share != nullptr) {
+            curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        }
+    }
+
+    ~Exchanges() {
+        cutShort();
+        curl_multi_cleanup(m_multi);
+        curl_share_cleanup(m_share);
+    }
+
+    Exchanges(const Exchanges&) = delete;
+    Exchanges& operator=(const Exchanges&) = delete;
+
+    // Starts the exchange of `job`; one that cannot start is delivered as a failure.
+    void start(std::unique_ptr<Job> job) {
+        auto exchange = std::make_unique<Exchange>();
+        exchange->job = std::move(job);
+        exchange->curl = curl_easy_init();
+        if (m_multi == nullptr || m_share == nullptr || exchange->curl == nullptr) {
+            exchange->outcome.error = "cannot start a transfer";
+            finish(std::move(exchange), CURLE_FAILED_INIT);
+            return;
+        }
+        configure(*exchange);
+        if (curl_multi_add_handle(m_multi, exchange->curl) != CURLM_OK) {
+            if (exchange->readsCookieFile) {
+                m_loadedCookieFile.clear();
+            }
+            exchange->outcome.error = "cannot start a transfer";
+            finish(std::move(exchange), CURLE_FAILED_INIT);
+            return;
+        }
+        CURL* curl = exchange->curl;
+        m_running.emplace(curl, std::move(exchange));
+    }
+
+    // Moves every exchange on as far as it can go now and delivers those that have ended.
+    void perform() {
+        if (m_multi == nullptr) {
+            return;
+        }
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        // A message's pointers die with its handle: read them all before ending any.
+        std::vector<std::pair<CURL*, CURLcode>> ended;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg == CURLMSG_DONE) {
+                ended.emplace_back(message->easy_handle, message->data.result);
+            }
+        }
+        for (const auto& [curl, result] : ended) {
+            auto found = m_running.find(curl);
+            if (found == m_running.end()) {
+                continue;
+            }
+            std::unique_ptr<Exchange> exchange = std::move(found->second);
+            m_running.erase(found);
+            finish(std::move(exchange), result);
+        }
+    }
+
+    // Waits until an exchange can move on, wakeUp() is called, or `timeoutMs` has passed.
+    void wait(int timeoutMs) {
+        if (m_multi != nullptr) {
+            curl_multi_poll(m_multi, nullptr, 0, timeoutMs, nullptr);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        }
+    }
+
+    // Ends the current (or the next) wait at once. Safe from any thread.
+    void wakeUp() {
+        if (m_multi != nullptr) {
+            curl_multi_wakeup(m_multi);
+        }
+    }
+
+    // Ends every exchange under way; each is delivered as a failure.
+    void cutShort() {
+        std::map<CURL*, std::unique_ptr<Exchange>> running;
+        running.swap(m_running);
+        for (auto& entry : running) {
+            entry.second->outcome.error = "cut short: the client shut down";
+            finish(std::move(entry.second), CURLE_ABORTED_BY_CALLBACK);
+        }
+    }
+
+private:
+    // One exchange: its handle and what the transfer fills in.
+    struct Exchange {
+        std::unique_ptr<Job> job;
+        CURL* curl = nullptr;
+        curl_slist* headers = nullptr;
+        char errorBuffer[CURL_ERROR_SIZE] = {0};
+        Outcome outcome;
+        bool readsCookieFile = false;  // this exchange fills the shared store from the file
+    };
+
+    void configure(Exchange& exchange) {
+        const Transfer& transfer = exchange.job->transfer;
+        CURL* curl = exchange.curl;
+        prepareCookieFile(transfer.cookieFile);
+        exchange.headers = curl_slist_append(nullptr, "Expect:");
+
+        curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, transfer.connectTimeoutMs);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, transfer.totalTimeoutMs);
+        // The shared store is the cookie engine of every handle. The file is read into it once
+        // (again only if the writable folder changed): reading it for each exchange would put
+        // back cookies that an exchange still under way has replaced but not yet written.
+        curl_easy_setopt(curl, CURLOPT_SHARE, m_share);
+        if (transfer.cookieFile != m_loadedCookieFile) {
+            curl_easy_setopt(curl, CURLOPT_COOKIEFILE, transfer.cookieFile.c_str());
+            m_loadedCookieFile = transfer.cookieFile;
+            exchange.readsCookieFile = true;
+        }
+        curl_easy_setopt(curl, CURLOPT_COOKIEJAR, transfer.cookieFile.c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, exchange.headers);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, exchange.errorBuffer);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange.outcome.data);
+        if (transfer.post) {
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(transfer.body.size()));
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS,
+                             transfer.body.empty() ? "" : transfer.body.data());
+        }
+    }
+
+    // Ends `exchange` with `result`, logs it and hands it to the main thread.
+    void finish(std::unique_ptr<Exchange> exchange, CURLcode result) {
+        Outcome& outcome = exchange->outcome;
+        const Transfer& transfer = exchange->job->transfer;
+        if (exchange->curl != nullptr) {
+            curl_easy_getinfo(exchange->curl, CURLINFO_RESPONSE_CODE, &outcome.code);
+            if (m_multi != nullptr) {
+                curl_multi_remove_handle(m_multi, exchange->curl);
+            }
+            // Cleaning up the handle writes the cookie store to the file, so the next run
+            // reads the cookies this exchange received.
+            curl_easy_cleanup(exchange->curl);
+            ::chmod(transfer.cookieFile.c_str(), 0600);
+        }
+        curl_slist_free_all(exchange->headers);
+
+        if (!outcome.error.empty()) {
+            // Set before the transfer ran: it never started, or it was cut short.
+        } else if (result != CURLE_OK) {
+            outcome.error = exchange->errorBuffer[0] != '\0' ? exchange->errorBuffer
+                                                             : curl_easy_strerror(result);
+        } else if (outcome.code >= 400) {
+            outcome.error = "HTTP status " + std::to_string(outcome.code);
+        } else {
+            outcome.succeeded = true;
+        }
+        const char* method = transfer.post ? "POST" : "GET";
+        const std::string path = pathForLog(transfer.url);
+        if (outcome.succeeded) {
+            Log::format("http: %s %s -> %ld", method, path.c_str(), outcome.code);
+        } else {
+            Log::format("http: %s %s failed: %s", method, path.c_str(), outcome.error.c_str());
+        }
+        deliver(std::move(exchange->job->request), std::make_shared<Outcome>(std::move(outcome)));
+    }
+
+    CURLM* m_multi;
+    CURLSH* m_share;
+    std::map<CURL*, std::unique_ptr<Exchange>> m_running;
+    // The cookie file read into the shared store; empty until the first exchange.
+    std::string m_loadedCookieFile;
 };
 
 HttpClient& HttpClient::instance() {
@@ -167,6 +316,7 @@ HttpClient::HttpClient() {
     if (initialised != CURLE_OK) {
         Log::format("http: cannot initialise libcurl (%s)", curl_easy_strerror(initialised));
     }
+    m_exchanges = std::make_unique<Exchanges>();
     m_worker = std::thread(&HttpClient::run, this);
 }
 
@@ -194,7 +344,7 @@ void HttpClient::send(HttpRequest* request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(std::move(job));
     }
-    m_wake.notify_one();
+    m_exchanges->wakeUp();
 }
 
 void HttpClient::shutdown() {
@@ -202,48 +352,32 @@ void HttpClient::shutdown() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
-    m_wake.notify_all();
     if (m_worker.joinable()) {
+        m_exchanges->wakeUp();
         m_worker.join();
     }
     m_jobs.clear();
 }
 
 void HttpClient::run() {
+    // Bounds a wait when nothing wakes the worker (libcurl's own time-outs wake it sooner).
+    const int kLongestWaitMs = 1000;
     for (;;) {
-        std::unique_ptr<Job> job;
+        std::deque<std::unique_ptr<Job>> jobs;
         {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stopping) {
-                return;
+                break;
             }
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
+            jobs.swap(m_jobs);
         }
-        const char* method = job->transfer.post ? "POST" : "GET";
-        std::string path = pathForLog(job->transfer.url);
-        auto outcome = std::make_shared<Outcome>(perform(job->transfer, m_stopping));
-        if (outcome->succeeded) {
-            Log::format("http: %s %s -> %ld", method, path.c_str(), outcome->code);
-        } else {
-            Log::format("http: %s %s failed: %s", method, path.c_str(), outcome->error.c_str());
+        for (std::unique_ptr<Job>& job : jobs) {
+            m_exchanges->start(std::move(job));
         }
-        MainThreadQueue::instance().post([held = std::move(job->request), outcome] {
-            HttpRequest* request = held->get();
-            auto* response = new HttpResponse(request);
-            response->setSucceed(outcome->succeeded);
-            response->setResponseCode(outcome->code);
-            response->setResponseData(std::move(outcome->data));
-            response->setErrorBuffer(outcome->error);
-            // A copy, so the callback may replace the request's callback while it runs.
-            HttpRequest::Callback callback = request->getResponseCallback();
-            if (callback) {
-                callback(response);
-            }
-            response->release();
-        });
+        m_exchanges->perform();
+        m_exchanges->wait(kLongestWaitMs);
     }
+    m_exchanges->cutShort();
 }
 
 }  // namespace engine

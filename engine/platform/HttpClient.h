@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -13,10 +12,11 @@ namespace engine {
 
 class HttpRequest;
 
-// Sends HTTP requests one after another on a worker thread (libcurl) and hands each response to
-// its request's callback on the main thread, at a later drain of the MainThreadQueue, never
-// inside send(). All requests share one cookie file, "cookie.txt" in the writable folder, which
-// is written after every request and so is kept across runs. https checks certificates.
+// Runs HTTP exchanges on a worker thread (libcurl), all at the same time: a request is sent at
+// once, whatever earlier ones still wait for. Each response goes to its request's callback on the
+// main thread, at a later drain of the MainThreadQueue, never inside send(). All exchanges share
+// one cookie store, read from "cookie.txt" in the writable folder by the first exchange and
+// written back to it after every exchange, so it is kept across runs. https checks certificates.
 // Nothing of a request's body, query or cookies is logged. Call from the main thread.
 class HttpClient {
 public:
@@ -25,7 +25,8 @@ public:
     // Shuts the client down and drops it; the next instance() makes a new one.
     static void destroyInstance();
 
-    // Queues `request` (retained until its callback has run) for the worker thread.
+    // Hands `request` (retained until its callback has run) to the worker thread, which starts
+    // its exchange at once.
     void send(HttpRequest* request);
     // Sets the longest wait for a connection (default 10 s); used by requests sent afterwards.
     void setConnectTimeout(std::chrono::milliseconds timeout) { m_connectTimeout = timeout; }
@@ -36,9 +37,9 @@ public:
     void setTotalTimeout(std::chrono::milliseconds timeout) { m_totalTimeout = timeout; }
     // The longest time a whole exchange may take.
     std::chrono::milliseconds getTotalTimeout() const { return m_totalTimeout; }
-    // Stops and joins the worker: the exchange under way is cut short and reaches its callback
-    // as a failure; requests not yet started are dropped without a callback. Later sends are
-    // refused.
+    // Stops and joins the worker: every exchange under way is cut short and reaches its
+    // callback as a failure; requests the worker has not yet taken are dropped without a
+    // callback. Later sends are refused.
     void shutdown();
     // The cookie file's full path in the current writable folder.
     static std::string getCookieFilename();
@@ -49,17 +50,20 @@ public:
 
 private:
     struct Job;
+    class Exchanges;
 
     HttpClient();
-    // The worker thread's loop: takes jobs until shutdown.
+    // The worker thread's loop: starts the jobs sent, drives every exchange under way and
+    // delivers those that end, until shutdown.
     void run();
 
     std::chrono::milliseconds m_connectTimeout{10000};
     std::chrono::milliseconds m_totalTimeout{30000};
     std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::unique_ptr<Job>> m_jobs;
+    std::deque<std::unique_ptr<Job>> m_jobs;  // sent, not yet taken by the worker
     std::atomic<bool> m_stopping{false};
+    // The exchanges under way; the worker alone drives them, send() and shutdown() only wake it.
+    std::unique_ptr<Exchanges> m_exchanges;
     std::thread m_worker;
 };
 

@@ -119,22 +119,31 @@ TEST_F(RuvHttpControllerTest, SendsTheBodyUnchangedWithTheMethodTheCommandNames)
     catcher->release();
 }
 
+// A's reply is held back by the server until B has been sent and answered: B goes out at once,
+// not after A's stall, and A's reply, when it comes at last, reaches nobody.
 TEST_F(RuvHttpControllerTest, ACommandSentBeforeTheReplyReplacesTheWaitingOne) {
     m_server.scriptReply("/a", Reply{200, "{\"code\":0,\"from\":\"a\"}", true});
     ReplyCatcher* first = new ReplyCatcher();
     ReplyCatcher* second = new ReplyCatcher();
-    send(makeCommand("/a", first));
+    RuvHttpCommand* replaced = makeCommand("/a", first);
+    replaced->retain();
+    send(replaced);
     ASSERT_TRUE(m_server.waitForHeld(std::chrono::seconds(2)));
 
     send(makeCommand("/rank", second, false));
     // The replaced command lets its requester go at once.
     EXPECT_EQ(first->getReferenceCount(), 1u);
-    m_server.releaseHeld();
+    ASSERT_TRUE(m_server.waitForRequests(2, std::chrono::seconds(2)))
+        << "the second command waits behind the held reply";
     ASSERT_TRUE(pumpUntil([&] { return second->replies.size() == 1; }));
-
-    EXPECT_TRUE(first->replies.empty());
     EXPECT_EQ(second->replies[0].code, HTTP_ERROR_NONE);
     EXPECT_NE(second->replies[0].body.find("socores"), std::string::npos);
+
+    m_server.releaseHeld();
+    ASSERT_TRUE(waitForReplyHandled(replaced, 1));
+    EXPECT_TRUE(first->replies.empty());
+    EXPECT_EQ(second->replies.size(), 1u);
+    replaced->release();
     first->release();
     second->release();
 }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "TempWritableFolder.h"
 #include "engine/base/Log.h"
@@ -69,6 +70,7 @@ protected:
             res.set_content(req.get_header_value("Cookie"), "text/plain");
         });
         m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            ++m_slowArrived;
             for (int i = 0; i < 500 && !m_release; ++i) {
                 std::this_thread::sleep_for(10ms);
             }
@@ -145,6 +147,8 @@ protected:
     }
 
     std::atomic<bool> m_release{false};
+    // How many requests for "/slow" have reached the server.
+    std::atomic<int> m_slowArrived{0};
 
 private:
     httplib::Server m_server;
@@ -250,26 +254,75 @@ TEST_F(HttpClientTest, ATimeOutIsAFailureOnTheMainThread) {
     EXPECT_NE(seen.error.find("imed out"), std::string::npos) << seen.error;
 }
 
-TEST_F(HttpClientTest, ShutdownCutsTheExchangeShortAndFreesWaitingRequests) {
-    Seen inFlight;
-    Seen waiting;
-    bool waitingFreed = false;
-    HttpRequest* slow = makeRequest(url("/slow"), &inFlight);
-    HttpRequest* queued = makeRequest(url("/whoami"), &waiting);
-    auto* userData = new Tracked(&waitingFreed);
-    queued->setUserData(userData);
-    userData->release();
+// While one exchange waits for a stalled server, a later request goes out at once and its answer
+// comes back; the stalled one still ends with its own answer.
+TEST_F(HttpClientTest, ALaterRequestIsAnsweredWhileAnEarlierOneIsStalled) {
+    Seen stalled;
+    Seen later;
+    HttpRequest* slow = makeRequest(url("/slow"), &stalled);
     HttpClient::instance().send(slow);
-    HttpClient::instance().send(queued);
     slow->release();
-    queued->release();
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(runFramesUntil([&] { return m_slowArrived > 0; }));
+
+    HttpRequest* quick = makeRequest(url("/echo"), &later);
+    quick->setRequestType(HttpRequest::Type::POST);
+    quick->setRequestData("b", 1);
+    HttpClient::instance().send(quick);
+    quick->release();
+    ASSERT_TRUE(runFramesUntil([&] { return later.calls > 0; }));
+    EXPECT_TRUE(later.succeeded);
+    EXPECT_EQ(later.body, "b");
+    EXPECT_EQ(stalled.calls, 0);
+
+    m_release = true;
+    ASSERT_TRUE(runFramesUntil([&] { return stalled.calls > 0; }));
+    EXPECT_TRUE(stalled.succeeded);
+    EXPECT_EQ(stalled.body, "late");
+    EXPECT_EQ(later.calls, 1);
+}
+
+// Cookies are one store for exchanges that run side by side: one set while another exchange is
+// under way goes with the requests after it, and the file keeps it.
+TEST_F(HttpClientTest, ACookieSetBesideAStalledExchangeIsSentAndKept) {
+    Seen stalled;
+    HttpRequest* slow = makeRequest(url("/slow"), &stalled);
+    HttpClient::instance().send(slow);
+    slow->release();
+    ASSERT_TRUE(runFramesUntil([&] { return m_slowArrived > 0; }));
+
+    EXPECT_TRUE(fetch(url("/login")).succeeded);
+    EXPECT_EQ(fetch(url("/whoami")).body, std::string("session=") + kCookieValue);
+    m_release = true;
+    ASSERT_TRUE(runFramesUntil([&] { return stalled.calls > 0; }));
 
     HttpClient::destroyInstance();
-    EXPECT_TRUE(waitingFreed);
-    ASSERT_TRUE(runFramesUntil([&] { return inFlight.calls > 0; }));
-    EXPECT_FALSE(inFlight.succeeded);
-    EXPECT_EQ(waiting.calls, 0);
+    EXPECT_EQ(fetch(url("/whoami")).body, std::string("session=") + kCookieValue);
+}
+
+TEST_F(HttpClientTest, ShutdownCutsEveryExchangeShortAndFreesTheRequests) {
+    Seen first;
+    Seen second;
+    bool firstFreed = false;
+    bool secondFreed = false;
+    for (auto [seen, freed] : {std::pair{&first, &firstFreed}, std::pair{&second, &secondFreed}}) {
+        HttpRequest* request = makeRequest(url("/slow"), seen);
+        auto* userData = new Tracked(freed);
+        request->setUserData(userData);
+        userData->release();
+        HttpClient::instance().send(request);
+        request->release();
+    }
+    ASSERT_TRUE(runFramesUntil([&] { return m_slowArrived == 2; }));
+
+    HttpClient::destroyInstance();
+    ASSERT_TRUE(runFramesUntil([&] { return first.calls > 0 && second.calls > 0; }));
+    // Not waited out: the server would have answered "late" after its stall.
+    EXPECT_FALSE(first.succeeded);
+    EXPECT_FALSE(second.succeeded);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_TRUE(firstFreed);
+    EXPECT_TRUE(secondFreed);
 }
 
 }  // namespace
