@@ -222,12 +222,8 @@ TEST_F(RoomTest, AnAbsurdFrameLengthDuringTheEntryEndsTheConnectionAndARetryEnte
                             std::string(64, 'q'));
         }
     });
-    controller()->sendEnterRoom();
-    drainOne();
-    ASSERT_TRUE(server.waitForFrame(MSG_REQ_VERIFY, FRAME_MS));
-    drainOne();
-    ASSERT_TRUE(server.waitForFrame(MSG_REQ_INIT_PLAY, FRAME_MS));
-    drainOne();
+    // The entry's last drain handles the loss where the init-play reply would be.
+    enterRoom();
     EXPECT_EQ(events.names(), std::vector<std::string>{NET_EVENT_SOCKET_NO_CONNECTION});
     EXPECT_FALSE(controller()->IsConnected());
     EXPECT_TRUE(server.waitForClientClose(FRAME_MS));
