@@ -304,6 +304,7 @@ TEST_F(HttpClientTest, ShutdownCutsEveryExchangeShortAndFreesTheRequests) {
     Seen second;
     bool firstFreed = false;
     bool secondFreed = false;
+    int sent = 0;
     for (auto [seen, freed] : {std::pair{&first, &firstFreed}, std::pair{&second, &secondFreed}}) {
         HttpRequest* request = makeRequest(url("/slow"), seen);
         auto* userData = new Tracked(freed);
@@ -311,8 +312,11 @@ TEST_F(HttpClientTest, ShutdownCutsEveryExchangeShortAndFreesTheRequests) {
         userData->release();
         HttpClient::instance().send(request);
         request->release();
+        // Into the stall one after the other: two requests routed by the test server at the same
+        // moment make ThreadSanitizer flag that server's own library, which is not under test.
+        ++sent;
+        ASSERT_TRUE(runFramesUntil([&] { return m_slowArrived == sent; }));
     }
-    ASSERT_TRUE(runFramesUntil([&] { return m_slowArrived == 2; }));
 
     HttpClient::destroyInstance();
     ASSERT_TRUE(runFramesUntil([&] { return first.calls > 0 && second.calls > 0; }));
