@@ -1,5 +1,10 @@
 #include "engine/base/FileUtils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +26,37 @@ std::string withSlash(std::string folder) {
 bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// Writes all of `content` to `fd`; false at the first write that fails or takes nothing.
+bool writeAll(int fd, const std::string& content) {
+    size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t count = ::write(fd, content.data() + done, content.size() - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(count);
+    }
+    return true;
+}
+
+// Flushes the folder holding `path` to the disk, and with it a rename just made in it.
+bool syncFolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 }  // namespace
@@ -112,6 +148,30 @@ bool FileUtils::createDirectories(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return std::filesystem::is_directory(folder, ec);
+}
+
+bool FileUtils::replaceFile(const std::string& path, const std::string& content, unsigned mode) {
+    const std::string temp = path + ".tmp";
+    // A leftover of an earlier attempt goes first; O_EXCL then refuses whatever else stands
+    // there (a folder, a link) instead of writing through it.
+    ::unlink(temp.c_str());
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) {
+        return false;
+    }
+    bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The new file is in place either way; only whether a power cut now could undo the rename
+    // is in doubt.
+    if (!syncFolderOf(path)) {
+        Log::format("cannot sync the folder of %s", path.c_str());
+    }
+    return true;
 }
 
 }  // namespace engine

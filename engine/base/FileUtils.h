@@ -36,6 +36,13 @@ public:
     static std::string defaultWritablePath();
     // Creates `folder` and its missing parents; false when that fails.
     static bool createDirectories(const std::string& folder);
+    // Replaces the file at `path` by `content` so that a crash or a power cut at any moment
+    // leaves either the old file or the new one, whole: the content goes to `path` + ".tmp"
+    // (made anew with `mode`, less the umask), reaches the disk, is renamed over `path`, and
+    // the folder is synced so that the rename itself is kept. False when the file could not be
+    // replaced; the old one is then untouched and no temporary file is left.
+    static bool replaceFile(const std::string& path, const std::string& content,
+                            unsigned mode = 0666);
 
 private:
     FileUtils() = default;

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -56,23 +55,13 @@ bool readKeyFile(const std::string& path, unsigned char* key) {
     return ok;
 }
 
-// Writes a fresh random key to `path` through an owner-only temporary file and a rename.
+// Writes a fresh random key to `path`, owner-only, replacing the file whole.
 bool writeNewKeyFile(const std::string& path, unsigned char* key) {
     randombytes_buf(key, KeyStore::kKeySize);
-    std::string temp = path + ".tmp";
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = ::write(fd, key, KeyStore::kKeySize) == static_cast<ssize_t>(KeyStore::kKeySize) &&
-              ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    std::string content(reinterpret_cast<const char*>(key), KeyStore::kKeySize);
+    const bool written = FileUtils::replaceFile(path, content, 0600);
+    sodium_memzero(content.data(), content.size());
+    return written;
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "engine/platform/UserDefault.h"
 
 #include <tinyxml2.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -140,19 +138,10 @@ bool UserDefault::flush() const {
     }
 
     // A crash while writing leaves the old file whole: the new one replaces it only once complete.
-    std::string temp = m_loadedPath + ".tmp";
-    FILE* file = std::fopen(temp.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    bool written = doc.SaveFile(file) == tinyxml2::XML_SUCCESS && std::fflush(file) == 0 &&
-                   fsync(fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temp.c_str(), m_loadedPath.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    return FileUtils::replaceFile(
+        m_loadedPath, std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1)));
 }
 
 }  // namespace engine
