@@ -116,12 +116,14 @@ bool QorGlobalDefine::loadCommonData() {
 
 bool QorGlobalDefine::exportCommonData() {
     QorXmlUtil* xml = QorXmlUtil::getInstance();
-    return xml->writeLocalData(kGroupCommon, "n_FlushRate", m_FlushRate) &&
-           xml->writeLocalData(kGroupCommon, "b_IsRunAction", m_AllowRunAction) &&
-           xml->writeLocalData(kGroupCommon, "n_ShowScale", m_ShowScale) &&
-           xml->writeLocalData(kGroupCommon, "n_Background", m_Background) &&
-           xml->writeLocalData(kGroupCommon, "b_IsShowStepNumber", m_IsShowStepNumber) &&
-           xml->writeLocalData(kGroupCommon, "n_TipLevel", m_TipLevel);
+    return xml->writeTogether([this, xml] {
+        return xml->writeLocalData(kGroupCommon, "n_FlushRate", m_FlushRate) &&
+               xml->writeLocalData(kGroupCommon, "b_IsRunAction", m_AllowRunAction) &&
+               xml->writeLocalData(kGroupCommon, "n_ShowScale", m_ShowScale) &&
+               xml->writeLocalData(kGroupCommon, "n_Background", m_Background) &&
+               xml->writeLocalData(kGroupCommon, "b_IsShowStepNumber", m_IsShowStepNumber) &&
+               xml->writeLocalData(kGroupCommon, "n_TipLevel", m_TipLevel);
+    });
 }
 
 bool QorGlobalDefine::loadHCData() {
@@ -144,9 +146,11 @@ bool QorGlobalDefine::loadHCData() {
 
 bool QorGlobalDefine::exportHCData() {
     QorXmlUtil* xml = QorXmlUtil::getInstance();
-    return xml->writeLocalData(kGroupHC, "n_FirstPlayer", static_cast<int>(m_HCFirstPlayer)) &&
-           xml->writeLocalData(kGroupHC, "n_ComputerLevel", m_ComputerLevel) &&
-           xml->writeLocalData(kGroupHC, "n_GridNumType", static_cast<int>(m_HCGridNumType));
+    return xml->writeTogether([this, xml] {
+        return xml->writeLocalData(kGroupHC, "n_FirstPlayer", static_cast<int>(m_HCFirstPlayer)) &&
+               xml->writeLocalData(kGroupHC, "n_ComputerLevel", m_ComputerLevel) &&
+               xml->writeLocalData(kGroupHC, "n_GridNumType", static_cast<int>(m_HCGridNumType));
+    });
 }
 
 bool QorGlobalDefine::loadHHData() {
@@ -188,16 +192,17 @@ bool QorGlobalDefine::loadOnlineData() {
 }
 
 bool QorGlobalDefine::exportOnlineData() {
-    QorXmlUtil* xml = QorXmlUtil::getInstance();
-    if (!xml->writeLocalData(kGroupOnline, "str_UserName", m_UserName.c_str())) {
-        return false;
-    }
-    // Never fall back to the clear text: without a protected form the old value stays.
+    // Never fall back to the clear text: without a protected form nothing is written, and the
+    // file keeps the previous account whole.
     const std::string protectedPwd =
         m_UserPwd.empty() ? std::string() : engine::KeyStore::instance().protect(m_UserPwd);
     if (!m_UserPwd.empty() && protectedPwd.empty()) {
         return false;
     }
-    return xml->writeLocalData(kGroupOnline, "str_UserPwd", protectedPwd.c_str()) &&
-           xml->writeLocalData(kGroupOnline, "b_AutoLogin", m_IsAutoLogin);
+    QorXmlUtil* xml = QorXmlUtil::getInstance();
+    return xml->writeTogether([this, xml, &protectedPwd] {
+        return xml->writeLocalData(kGroupOnline, "str_UserName", m_UserName.c_str()) &&
+               xml->writeLocalData(kGroupOnline, "str_UserPwd", protectedPwd.c_str()) &&
+               xml->writeLocalData(kGroupOnline, "b_AutoLogin", m_IsAutoLogin);
+    });
 }

@@ -69,8 +69,10 @@ void QorMusicUtil::doPreLoadEffectMusic() {
 
 bool QorMusicUtil::doExportMusicSetting() {
     QorXmlUtil* xml = QorXmlUtil::getInstance();
-    return xml->writeLocalData(kGroupSound, "b_OpenEffectMusic", g_bIsOpenEffetMusic) &&
-           xml->writeLocalData(kGroupSound, "n_ButtonEffect", g_nButtonEffect);
+    return xml->writeTogether([xml] {
+        return xml->writeLocalData(kGroupSound, "b_OpenEffectMusic", g_bIsOpenEffetMusic) &&
+               xml->writeLocalData(kGroupSound, "n_ButtonEffect", g_nButtonEffect);
+    });
 }
 
 void QorMusicUtil::setEffect(bool on) {

@@ -1,7 +1,6 @@
 #include "Classes/Data/QorXmlUtil.h"
 
 #include <tinyxml2.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <set>
@@ -108,22 +107,26 @@ bool QorXmlUtil::saveFile() {
     if (m_pDocument == nullptr || m_strFilePath.empty()) {
         return false;
     }
-    const std::string tempPath = m_strFilePath + kTempSuffix;
-    FILE* file = std::fopen(tempPath.c_str(), "wb");
-    if (file == nullptr) {
-        engine::Log::format("could not write %s", tempPath.c_str());
+    tinyxml2::XMLPrinter printer(nullptr, false);
+    m_pDocument->Print(&printer);
+    const std::string text(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+    if (!engine::FileUtils::replaceFile(m_strFilePath, text)) {
+        engine::Log::format("could not save %s", m_strFilePath.c_str());
         return false;
     }
-    bool written = m_pDocument->SaveFile(file, false) == tinyxml2::XML_SUCCESS;
-    written = std::fflush(file) == 0 && std::ferror(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (written && std::rename(tempPath.c_str(), m_strFilePath.c_str()) == 0) {
-        return true;
-    }
-    engine::Log::format("could not save %s", m_strFilePath.c_str());
-    std::remove(tempPath.c_str());
-    return false;
+    return true;
+}
+
+bool QorXmlUtil::writeTogether(const std::function<bool()>& writes) {
+    const bool wasHolding = m_bHoldSaves;
+    m_bHoldSaves = true;
+    const bool written = writes();
+    m_bHoldSaves = wasHolding;
+    return written && saveUnlessHeld();
+}
+
+bool QorXmlUtil::saveUnlessHeld() {
+    return m_bHoldSaves || saveFile();
 }
 
 XMLElement* QorXmlUtil::groupElement(const std::string& group, bool create) {
@@ -148,7 +151,7 @@ bool QorXmlUtil::writeLocalData(std::string group, std::string key, int value) {
         return false;
     }
     element->SetAttribute(key.c_str(), value);
-    return saveFile();
+    return saveUnlessHeld();
 }
 
 bool QorXmlUtil::writeLocalData(std::string group, std::string key, const char* value) {
@@ -157,7 +160,7 @@ bool QorXmlUtil::writeLocalData(std::string group, std::string key, const char* 
         return false;
     }
     element->SetAttribute(key.c_str(), value != nullptr ? value : "");
-    return saveFile();
+    return saveUnlessHeld();
 }
 
 bool QorXmlUtil::readLocalData(std::string group, std::string key, bool& value) {
@@ -194,8 +197,11 @@ bool QorXmlUtil::writeChessManual(std::string name, std::vector<tagQorManualItem
         recordElement = m_pDocument->NewElement(name.c_str());
         m_pChessManual->InsertEndChild(recordElement);
     }
+    // The record goes to the file in one save once it is whole: a save of the empty move
+    // elements alone would leave a record that no version of the game ever had.
     const int count = createChessMaual(name, record, recordElement);
     if (count == 0) {
+        saveFile();
         return false;
     }
     XMLElement* moveElement = recordElement->FirstChildElement(moveElementName(0).c_str());
@@ -221,7 +227,6 @@ int QorXmlUtil::createChessMaual(std::string /*name*/, std::vector<tagQorManualI
     for (size_t i = 0; i < count; ++i) {
         recordElement->InsertEndChild(m_pDocument->NewElement(moveElementName(i).c_str()));
     }
-    saveFile();
     return static_cast<int>(count);
 }
 

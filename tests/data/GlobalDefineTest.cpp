@@ -240,31 +240,33 @@ TEST_F(GlobalDefineTest, OutOfRangeValuesReadAsTheDefault) {
     EXPECT_EQ(store()->getBackground(), 9);
 }
 
-TEST_F(GlobalDefineTest, AnExportStopsAtTheFirstFailedWrite) {
-    // Writes of the same length as the export's first two, so that the file has the size it
-    // will have after them; the disk then takes nothing longer, and the third write fails.
+TEST_F(GlobalDefineTest, AnExportThatCannotBeSavedLeavesTheOldGroupWhole) {
     ASSERT_TRUE(xml()->createXmlFile());
     ASSERT_TRUE(xml()->writeLocalData("CMD_HC", "n_FirstPlayer", 0));
     ASSERT_TRUE(xml()->writeLocalData("CMD_HC", "n_ComputerLevel", 5));
-    const size_t sizeAfterTwo = readFile("qor.xml").size();
+    const std::string saved = readFile("qor.xml");
 
     store()->setGameSceneType(SCENE_HUMAN_COMPUTER);
     store()->setHCFirstPlayer(FIRST_PLAYER_HUMAN);
     store()->setComputerLevel(3);
     store()->setHCGridNumType(GRID_NUM_19);
+    // The disk takes no byte past the current file's size: the group's new keys do not fit.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
     const rlimit original = limit;
-    limit.rlim_cur = sizeAfterTwo;
+    limit.rlim_cur = saved.size();
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     const bool exported = store()->exportData();
     setrlimit(RLIMIT_FSIZE, &original);
 
+    // The group is one change: none of its keys reached the file, not the first two either.
     EXPECT_FALSE(exported);
-    const std::string file = readFile("qor.xml");
-    EXPECT_NE(file.find("<CMD_HC n_FirstPlayer=\"1\" n_ComputerLevel=\"3\"/>"), std::string::npos)
-        << file;
+    EXPECT_EQ(readFile("qor.xml"), saved);
+    EXPECT_TRUE(store()->exportData());
+    EXPECT_NE(readFile("qor.xml").find(
+                  "<CMD_HC n_FirstPlayer=\"1\" n_ComputerLevel=\"3\" n_GridNumType=\"19\"/>"),
+              std::string::npos);
 }
 
 TEST_F(GlobalDefineTest, ThePasswordNeverReachesTheFileOrTheLogInTheClear) {

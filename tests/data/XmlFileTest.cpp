@@ -108,6 +108,45 @@ TEST_F(XmlFileTest, TextValuesAreEscapedAndReadBack) {
     EXPECT_EQ(read, name);
 }
 
+TEST_F(XmlFileTest, EveryGroupAndRecordIsSavedInTheFileFormatByteForByte) {
+    ASSERT_TRUE(xml()->createXmlFile());
+    QorGlobalDefine* store = QorGlobalDefine::shared();
+    store->setGameSceneType(SCENE_HUMAN_COMPUTER);
+    store->setComputerLevel(5);
+    ASSERT_TRUE(store->exportData());
+    store->setTipLevel(4);
+    ASSERT_TRUE(store->exportCommonData());
+    store->setGameSceneType(SCENE_LOGIN);
+    store->setUserName("玩家<1>");
+    store->setIsAutoLogin(true);
+    ASSERT_TRUE(store->exportData());
+    std::vector<tagQorManualItem> moves = {{0, 7, 7}, {1, 8, 6}};
+    std::vector<tagQorManualItem*> record = {&moves[0], &moves[1]};
+    ASSERT_TRUE(xml()->writeChessManual("CMD_HC", &record, GRID_NUM_15, FIRST_PLAYER_COMPUTER));
+    record.pop_back();
+    ASSERT_TRUE(xml()->writeChessManual("CMD_HH", &record, GRID_NUM_19, FIRST_PLAYER_HUMAN));
+
+    EXPECT_EQ(readFile("qor.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!--五子棋本地文件-->\n"
+              "<LocalData 本地数据=\"1.0\">\n"
+              "    <CMD_HC n_FirstPlayer=\"1\" n_ComputerLevel=\"5\" n_GridNumType=\"13\"/>\n"
+              "    <CMD_CM n_FlushRate=\"0\" b_IsRunAction=\"1\" n_ShowScale=\"0\" "
+              "n_Background=\"0\" b_IsShowStepNumber=\"0\" n_TipLevel=\"4\"/>\n"
+              "    <CMD_OL str_UserName=\"玩家&lt;1&gt;\" str_UserPwd=\"\" b_AutoLogin=\"1\"/>\n"
+              "</LocalData>\n"
+              "\n"
+              "<ChessManual 棋谱数据=\"1.0\">\n"
+              "    <CMD_HC nGridNumType=\"15\" nStep=\"2\" nFirstPlayer=\"0\">\n"
+              "        <chessStep_0 nColor=\"0\" nX=\"7\" nY=\"7\"/>\n"
+              "        <chessStep_1 nColor=\"1\" nX=\"8\" nY=\"6\"/>\n"
+              "    </CMD_HC>\n"
+              "    <CMD_HH nGridNumType=\"19\" nStep=\"1\" nFirstPlayer=\"1\">\n"
+              "        <chessStep_0 nColor=\"0\" nX=\"7\" nY=\"7\"/>\n"
+              "    </CMD_HH>\n"
+              "</ChessManual>\n");
+}
+
 // Files that cannot serve as the local data file: each is set aside and a new one is built.
 struct UnusableFile {
     const char* what;
