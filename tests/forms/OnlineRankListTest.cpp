@@ -39,11 +39,15 @@ protected:
         }
     }
 
-    // Opens a list of `kind` that the server answers with `body`, and waits for the answer.
-    void open(int kind, const std::string& body) {
+    // Opens a list of `kind` that the server answers with `body`, and waits for the answer;
+    // a failure when it does not come (call through ASSERT_TRUE: nothing after it can work).
+    ::testing::AssertionResult open(int kind, const std::string& body) {
         m_server.scriptReply("/rank", Reply{200, body, false});
         m_controller = QorOnlineRankPanelController::create(kind);
-        ASSERT_TRUE(waitForReferences(m_controller, 1));
+        if (!waitForReferences(m_controller, 1)) {
+            return ::testing::AssertionFailure() << "no answer to the rank list's request";
+        }
+        return ::testing::AssertionSuccess();
     }
 
     QorOnlineRankPanel* panel() const { return m_controller->getRankPanel(); }
@@ -121,7 +125,7 @@ class RankListShownTest : public OnlineRankListTest,
 
 TEST_P(RankListShownTest, ShowsTheChosenRankingNumberedFromOne) {
     const ListCase& expected = GetParam();
-    open(expected.kind, expected.body);
+    ASSERT_TRUE(open(expected.kind, expected.body));
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(popupCount(), 1u);
     EXPECT_EQ(heading("lbl_title"), expected.title);
@@ -192,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "积分"}));
 
 TEST_F(OnlineRankListTest, ReadsBothRankingsWhateverTheKind) {
-    open(0, "{\"code\":0,\"socores\":" + entries("socores", 3) + ",\"win\":" + entries("win", 5) +
-                "}");
+    ASSERT_TRUE(open(0, "{\"code\":0,\"socores\":" + entries("socores", 3) +
+                            ",\"win\":" + entries("win", 5) + "}"));
     EXPECT_EQ(m_controller->getScoreList().size(), 3u);
     ASSERT_EQ(m_controller->getWinList().size(), 5u);
     EXPECT_EQ(m_controller->getWinList()[4].nUserId, 5);
@@ -201,7 +205,7 @@ TEST_F(OnlineRankListTest, ReadsBothRankingsWhateverTheKind) {
 }
 
 TEST_F(OnlineRankListTest, AFailureCodeIsLoggedAndFollowedByTheClientsTip) {
-    open(0, "{\"code\":3,\"socores\":[]}");
+    ASSERT_TRUE(open(0, "{\"code\":3,\"socores\":[]}"));
     EXPECT_TRUE(m_app.logContains("获取排行榜失败"));
     EXPECT_NE(panel(), nullptr);
     EXPECT_FALSE(toastTexts().empty());
@@ -209,9 +213,10 @@ TEST_F(OnlineRankListTest, AFailureCodeIsLoggedAndFollowedByTheClientsTip) {
 }
 
 TEST_F(OnlineRankListTest, AMissingMemberReadsEmptyNotTheEntryBefore) {
-    open(1,
-         "{\"code\":0,\"socores\":[{\"userId\":9,\"nick\":\"甲\",\"socores\":1500}],"
-         "\"win\":[{\"win\":4},{\"userId\":2,\"nick\":\"乙\",\"win\":3},{\"userId\":3}]}");
+    ASSERT_TRUE(
+        open(1,
+             "{\"code\":0,\"socores\":[{\"userId\":9,\"nick\":\"甲\",\"socores\":1500}],"
+             "\"win\":[{\"win\":4},{\"userId\":2,\"nick\":\"乙\",\"win\":3},{\"userId\":3}]}"));
     const auto& wins = m_controller->getWinList();
     ASSERT_EQ(wins.size(), 3u);
     EXPECT_EQ(wins[0].strNick, "");
@@ -224,9 +229,10 @@ TEST_F(OnlineRankListTest, AMissingMemberReadsEmptyNotTheEntryBefore) {
 }
 
 TEST_F(OnlineRankListTest, ValuesOfTheWrongKindReadAsMissing) {
-    open(0,
-         "{\"code\":0,\"win\":5,\"socores\":[{\"userId\":\"x\",\"nick\":7,\"socores\":\"9\"},"
-         "3,{\"nick\":\"丙\",\"socores\":12}]}");
+    ASSERT_TRUE(
+        open(0,
+             "{\"code\":0,\"win\":5,\"socores\":[{\"userId\":\"x\",\"nick\":7,\"socores\":\"9\"},"
+             "3,{\"nick\":\"丙\",\"socores\":12}]}"));
     const auto& scores = m_controller->getScoreList();
     ASSERT_EQ(scores.size(), 3u);
     EXPECT_EQ(scores[0].nUserId, 0);
@@ -238,7 +244,7 @@ TEST_F(OnlineRankListTest, ValuesOfTheWrongKindReadAsMissing) {
 }
 
 TEST_F(OnlineRankListTest, ATapMovesTheHighlightAndPostsNothing) {
-    open(0, "{\"code\":0,\"socores\":" + entries("socores", 7) + "}");
+    ASSERT_TRUE(open(0, "{\"code\":0,\"socores\":" + entries("socores", 7) + "}"));
     EXPECT_EQ(panel()->getSelectIndex(), -1);
     for (size_t i = 0; i < 7; ++i)
         EXPECT_FALSE(rowButton(i)->isBright());
@@ -253,7 +259,7 @@ TEST_F(OnlineRankListTest, ATapMovesTheHighlightAndPostsNothing) {
 }
 
 TEST_F(OnlineRankListTest, TheBackButtonPostsIndexZero) {
-    open(0, "{\"code\":0}");
+    ASSERT_TRUE(open(0, "{\"code\":0}"));
     engine::ui::Widget* back = engine::ui::WidgetFinder::childByName(
         engine::ui::WidgetFinder::seekWidgetByName(panel(), "Panel_1"), "btn_1");
     ASSERT_NE(back, nullptr);
