@@ -88,7 +88,13 @@ void GameServerDouble::stop() {
     if (m_thread.joinable()) {
         m_thread.join();
     }
-    closeClient();
+    {
+        // No serving thread is left to read the descriptors: close them here.
+        std::lock_guard<std::mutex> sending(m_sendMutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        dropClientLocked();
+        closeRetiredLocked();
+    }
     if (m_nListenFd >= 0) {
         close(m_nListenFd);
         m_nListenFd = -1;
@@ -155,6 +161,7 @@ void GameServerDouble::serve() {
         int clientFd;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            closeRetiredLocked();
             clientFd = m_bClientClosed ? -1 : m_nClientFd;
         }
         pollfd waiters[2] = {{m_nListenFd, POLLIN, 0}, {clientFd, POLLIN, 0}};
@@ -165,7 +172,7 @@ void GameServerDouble::serve() {
         if (waiters[0].revents & POLLIN) {
             acceptClient();
         } else if (clientFd >= 0 && waiters[1].revents != 0) {
-            readClient();
+            readClient(clientFd);
         }
     }
 }
@@ -185,26 +192,24 @@ void GameServerDouble::acceptClient() {
     m_changed.notify_all();
 }
 
-void GameServerDouble::readClient() {
+void GameServerDouble::readClient(int fd) {
     char chunk[4096];
-    int fd;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        fd = m_nClientFd;
-    }
     ssize_t count = recv(fd, chunk, sizeof(chunk), 0);
     if (count < 0 && errno == EINTR) {
-        return;
-    }
-    if (count <= 0) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bClientClosed = true;
-        m_changed.notify_all();
         return;
     }
     std::vector<GameServerFrame> complete;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // A connection that closeClient ended or that a new one replaced is no longer read.
+        if (fd != m_nClientFd) {
+            return;
+        }
+        if (count <= 0) {
+            m_bClientClosed = true;
+            m_changed.notify_all();
+            return;
+        }
         m_inBuffer.append(chunk, static_cast<size_t>(count));
         while (m_inBuffer.size() >= 8) {
             uint32_t length = readBigEndian(m_inBuffer, 0);
@@ -394,7 +399,15 @@ bool GameServerDouble::sendRaw(const std::string& bytes) {
 void GameServerDouble::closeClient() {
     std::lock_guard<std::mutex> sending(m_sendMutex);
     std::lock_guard<std::mutex> lock(m_mutex);
-    dropClientLocked();
+    if (m_nClientFd >= 0) {
+        // The serving thread may be reading this descriptor right now. Ending the connection
+        // wakes that read; the serving thread closes the descriptor afterwards, so that its
+        // number cannot be given to another file under the read.
+        shutdown(m_nClientFd, SHUT_RDWR);
+        m_retiredFds.push_back(m_nClientFd);
+    }
+    m_nClientFd = -1;
+    m_bClientClosed = false;
     m_changed.notify_all();
 }
 
@@ -404,6 +417,13 @@ void GameServerDouble::dropClientLocked() {
     }
     m_nClientFd = -1;
     m_bClientClosed = false;
+}
+
+void GameServerDouble::closeRetiredLocked() {
+    for (int fd : m_retiredFds) {
+        close(fd);
+    }
+    m_retiredFds.clear();
 }
 
 std::string GameServerDouble::frameBytes(uint32_t msgId, const std::string& body) {

@@ -105,10 +105,14 @@ public:
 private:
     void serve();
     void acceptClient();
-    void readClient();
+    // Reads what the client sent on fd, the descriptor the serving thread polled.
+    void readClient(int fd);
     void handleFrame(const GameServerFrame& frame);
     void answer(const GameServerFrame& frame);
+    // Closes the current client's descriptor; serving thread only, or once it has ended.
     void dropClientLocked();
+    // Closes the descriptors that closeClient ended; serving thread only, or once it has ended.
+    void closeRetiredLocked();
     int32_t serverTime() const;
     int replyCode(uint32_t requestId, int otherwise) const;
     bool autoReply(uint32_t requestId) const;
@@ -118,10 +122,13 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_bStop;
 
-    // Guards everything below, and the client descriptor's lifetime while sending.
+    // Guards everything below, and the client descriptor's lifetime while sending. Only the
+    // serving thread closes a client descriptor while it runs.
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_nClientFd;
+    // Connections closeClient ended, whose descriptors the serving thread has yet to close.
+    std::vector<int> m_retiredFds;
     bool m_bClientClosed;
     int m_nConnections;
     std::string m_inBuffer;
