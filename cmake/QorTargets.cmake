@@ -17,7 +17,8 @@ endfunction()
 
 # qor_test_suite(NAME [WHOLE] [LIBS t...])
 # One test program from the .cpp files of the calling folder; every TEST runs in its own
-# process, because the game's services are singletons that live for the process. A WHOLE
+# process, because the game's services are singletons that live for the process. Its tests
+# carry NAME as their label, so that one build can run a few suites (ctest -L). A WHOLE
 # suite (the engine's own, whose tests reset the engine when they end) also runs as one
 # process with its tests shuffled; the seed is printed at the start of its output.
 function(qor_test_suite name)
@@ -29,9 +30,9 @@ function(qor_test_suite name)
     target_compile_definitions(${name} PRIVATE
         QOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         QOR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 LABELS ${name})
     if(ARG_WHOLE)
         add_test(NAME ${name}.whole_shuffled COMMAND ${name} --gtest_shuffle)
-        set_tests_properties(${name}.whole_shuffled PROPERTIES TIMEOUT 900)
+        set_tests_properties(${name}.whole_shuffled PROPERTIES TIMEOUT 900 LABELS ${name})
     endif()
 endfunction()
