@@ -8,6 +8,7 @@
 #include "Classes/Data/QorMusicUtil.h"
 #include "Classes/Data/QorPreLoadingWord.h"
 #include "Classes/Data/QorXmlUtil.h"
+#include "engine/event/EventDispatcher.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AnalyticsDelegate.h"
 #include "engine/platform/HostBridge.h"
@@ -21,6 +22,8 @@ namespace {
 
 const char* const kHostClass = "com.vemo.tarnel.Tarnel";
 const char* const kStringSignature = "()Ljava/lang/String;";
+// What the stand-alone scene's back button and its menu's quit choice post to leave the scene.
+const char* const kLeaveGameEvent = "EVENT_CLICK_HUMAN_COMPUTER_SCENE_BACK";
 
 // The text a static method of the host's main class gives; empty when it has none.
 std::string callHostString(const char* method) {
@@ -72,6 +75,18 @@ void QorAppLauncher::enterBackground() {
 void QorAppLauncher::enterForeground() {
     engine::Director::instance().startAnimation();
     engine::Analytics::instance().applicationWillEnterForeground();
+}
+
+void QorAppLauncher::requestQuit() {
+    engine::Director& director = engine::Director::instance();
+    const emGameSceneType scene = QorGlobalDefine::shared()->getGameSceneType();
+    if (scene == SCENE_HUMAN_COMPUTER || scene == SCENE_HUMAN_HUMAN) {
+        // The scene is entered (and listens) from the start of its fade, but the dispatcher is
+        // off until the fade ends: end the fade so that the leave event reaches the scene.
+        director.completeFade();
+        director.getEventDispatcher().dispatchCustomEvent(kLeaveGameEvent);
+    }
+    director.end();
 }
 
 std::string QorAppLauncher::getChannel() {

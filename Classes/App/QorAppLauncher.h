@@ -5,7 +5,8 @@
 #include "engine/base/Application.h"
 
 // The application: starts every service in a fixed order and shows the main menu; going to the
-// background stops the frame loop (and every timer with it) until the foreground returns.
+// background stops the frame loop (and every timer with it) until the foreground returns; a
+// host that closes leaves an offline game the way the player does, so that it is kept.
 class QorAppLauncher : public engine::Application {
 public:
     QorAppLauncher() = default;
@@ -15,6 +16,9 @@ public:
     bool launch() override;
     void enterBackground() override;
     void enterForeground() override;
+    // Leaves the stand-alone scene through its own way out (which saves the game and the mode's
+    // settings) when it is showing, then ends the program; elsewhere only ends it.
+    void requestQuit() override;
 
     // The host's distribution channel; empty when the host cannot tell.
     std::string getChannel();

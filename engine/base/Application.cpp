@@ -1,5 +1,7 @@
 #include "engine/base/Application.h"
 
+#include "engine/scene/Director.h"
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,10 @@ Application::~Application() {
 
 Application* Application::getInstance() {
     return g_application;
+}
+
+void Application::requestQuit() {
+    Director::instance().end();
 }
 
 }  // namespace engine

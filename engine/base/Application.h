@@ -19,6 +19,9 @@ public:
     virtual void enterBackground() {}
     // The host came back to the foreground.
     virtual void enterForeground() {}
+    // The host is to close (its window was closed, it was told to stop): the game ends the
+    // way it ends itself. By default the director ends.
+    virtual void requestQuit();
 
 protected:
     // Registers this object as the process's application.

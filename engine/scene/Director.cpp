@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <limits>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
@@ -73,9 +75,7 @@ void Director::replaceScene(Scene* scene) {
         Log::write("Director: no scene to change to; the running scene stays");
         return;
     }
-    if (m_fade.active) {
-        finishFade();
-    }
+    completeFade();
     if (scene == m_running) {
         return;
     }
@@ -97,9 +97,7 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
         Log::write("Director: no scene to fade to; the running scene stays");
         return;
     }
-    if (m_fade.active) {
-        finishFade();
-    }
+    completeFade();
     if (m_running == nullptr || seconds <= 0) {
         replaceScene(scene);
         return;
@@ -124,11 +122,14 @@ void Director::stepFade(double dt) {
     }
     m_fade.elapsed += dt;
     if (m_fade.duration - m_fade.elapsed <= TIME_EPSILON) {
-        finishFade();
+        completeFade();
     }
 }
 
-void Director::finishFade() {
+void Director::completeFade() {
+    if (!m_fade.active) {
+        return;
+    }
     Scene* old = m_fade.outgoing;
     m_fade = FadeState();
     old->onExit();
@@ -140,7 +141,7 @@ void Director::finishFade() {
 void Director::reset() {
     ENGINE_ASSERT_MAIN_THREAD();
     if (m_fade.active) {
-        finishFade();
+        completeFade();
     }
     if (Scene* old = m_running) {
         m_running = nullptr;
@@ -171,6 +172,17 @@ void Director::mainLoop() {
     MainThreadQueue::instance().drain();
     AutoreleasePool::instance().drain();
     ++m_frames;
+}
+
+double Director::secondsUntilWork() const {
+    if (!m_animating || m_ended) {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (m_fade.active || m_actions->hasRunningActions() ||
+        MainThreadQueue::instance().pending() > 0 || AutoreleasePool::instance().hasPending()) {
+        return 0;
+    }
+    return m_scheduler->secondsToNextTimer();
 }
 
 }  // namespace engine

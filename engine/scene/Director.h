@@ -68,6 +68,9 @@ public:
     Scene* getRunningScene() const { return m_running; }
     // What a fade shows now (inactive when none is under way).
     const FadeState& getFadeState() const { return m_fade; }
+    // Ends a fade under way at once, as its last frame would: the old scene exits and the
+    // dispatcher is on again. Nothing when no fade is under way.
+    void completeFade();
 
     // Stops the frame loop: frames do nothing (no timers, no actions, no queued tasks).
     void stopAnimation() { m_animating = false; }
@@ -90,6 +93,10 @@ public:
     // touch in progress is abandoned, and the view, frame interval, statistics and animation
     // state return to their defaults. Not from inside a frame or a dispatch.
     void reset();
+    // Seconds of game time until a frame has work: 0 while an action or a fade runs or work
+    // waits for a frame (queued tasks, autoreleased objects), else until the next timer comes
+    // due (Scheduler::secondsToNextTimer); infinity when nothing waits or frames do nothing.
+    double secondsUntilWork() const;
 
     // The scheduler.
     Scheduler& getScheduler() { return *m_scheduler; }
@@ -102,7 +109,6 @@ private:
     static constexpr double DEFAULT_INTERVAL = 1.0 / 60.0;
 
     Director();
-    void finishFade();
     void stepFade(double dt);
 
     Size m_winSize;
