@@ -18,6 +18,8 @@ public:
     // Drops every reference taken since the last drain; objects autoreleased while draining
     // wait for the next drain.
     void drain();
+    // Whether references wait for the next drain.
+    bool hasPending() const { return !m_objects.empty(); }
 
 private:
     AutoreleasePool() = default;

@@ -1,5 +1,7 @@
 #include "engine/base/MainThreadQueue.h"
 
+#include <utility>
+
 namespace engine {
 
 MainThreadQueue& MainThreadQueue::instance() {
@@ -8,8 +10,20 @@ MainThreadQueue& MainThreadQueue::instance() {
 }
 
 void MainThreadQueue::post(std::function<void()> task) {
+    std::function<void()> wakeUp;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        wakeUp = m_wakeUp;
+    }
+    if (wakeUp) {
+        wakeUp();
+    }
+}
+
+void MainThreadQueue::setWakeUp(std::function<void()> wakeUp) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_tasks.push_back(std::move(task));
+    m_wakeUp = std::move(wakeUp);
 }
 
 void MainThreadQueue::drain() {

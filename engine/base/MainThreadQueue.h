@@ -13,8 +13,12 @@ public:
     // The one queue of the process.
     static MainThreadQueue& instance();
 
-    // Queues `task` to run on the main thread at the next drain. Safe from any thread.
+    // Queues `task` to run on the main thread at the next drain, then calls the wake-up. Safe
+    // from any thread.
     void post(std::function<void()> task);
+    // Sets what a post calls, on the posting thread, so that a host waiting for input learns
+    // that work is queued; empty for nothing. Safe from any thread.
+    void setWakeUp(std::function<void()> wakeUp);
     // Runs every task queued before the call, in order; tasks they queue wait for the next drain.
     void drain();
     // Number of tasks waiting.
@@ -26,6 +30,7 @@ private:
     MainThreadQueue() = default;
     mutable std::mutex m_mutex;
     std::vector<std::function<void()>> m_tasks;
+    std::function<void()> m_wakeUp;
 };
 
 }  // namespace engine

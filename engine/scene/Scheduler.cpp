@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/MainThread.h"
 #include "engine/base/MainThreadQueue.h"
@@ -130,6 +131,16 @@ size_t Scheduler::getTimerCount(const void* target) const {
 
 void Scheduler::performFunctionInMainThread(std::function<void()> task) {
     MainThreadQueue::instance().post(std::move(task));
+}
+
+double Scheduler::secondsToNextTimer() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& timer : m_timers) {
+        if (timer->period() > 0 && !isTargetPaused(timer->target)) {
+            next = std::min(next, std::max(0.0, timer->period() - timer->sinceFired));
+        }
+    }
+    return next;
 }
 
 void Scheduler::update(double dt) {

@@ -79,6 +79,10 @@ public:
 
     // Advances every running timer by `dt` seconds, firing the due ones in scheduling order.
     void update(double dt);
+    // Seconds of running time until the first timer that is not held comes due; infinity when
+    // none waits. Per-frame timers (no delay, interval 0) do not count: they run with whatever
+    // frames the host runs.
+    double secondsToNextTimer() const;
 
 private:
     struct Timer;

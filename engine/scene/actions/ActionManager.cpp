@@ -125,6 +125,12 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return m_paused.count(target) != 0;
 }
 
+bool ActionManager::hasRunningActions() const {
+    return std::any_of(m_entries.begin(), m_entries.end(), [this](const Entry& entry) {
+        return !entry.actions.empty() && !isTargetPaused(entry.target);
+    });
+}
+
 void ActionManager::update(double dt) {
     // Snapshots, retained: actions may stop themselves, others or their node while they run.
     std::vector<Node*> targets;

@@ -29,6 +29,8 @@ public:
     void resumeTarget(Node* target);
     // Whether the actions of `target` are held.
     bool isTargetPaused(const Node* target) const;
+    // Whether any action runs on a target that is not held.
+    bool hasRunningActions() const;
 
     // Advances every running action by `dt` seconds and drops those that ended.
     void update(double dt);
