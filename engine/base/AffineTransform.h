@@ -23,6 +23,10 @@ struct AffineTransform {
     AffineTransform inverse() const;
     // The smallest axis-aligned rectangle holding `r` moved by this transform.
     Rect applyToRect(const Rect& r) const;
+
+    bool operator==(const AffineTransform& o) const {
+        return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;
+    }
 };
 
 }  // namespace engine

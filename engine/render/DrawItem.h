@@ -51,6 +51,9 @@ struct DrawItem {
     bool clipped = false;
     // The clip rectangle in world points.
     Rect clip;
+
+    // Whether `other` draws exactly the same (the node it comes from is not compared).
+    bool looksLike(const DrawItem& other) const;
 };
 
 // The items of one frame, back to front.

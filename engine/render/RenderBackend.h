@@ -10,8 +10,8 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
 
-    // Shows `items` on a window of `windowPoints` points.
-    virtual void draw(const DrawList& items, const Size& windowPoints) = 0;
+    // Shows `items` of a page of `pagePoints` (the director's window size).
+    virtual void draw(const DrawList& items, const Size& pagePoints) = 0;
 };
 
 }  // namespace engine

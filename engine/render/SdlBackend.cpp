@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PageFit.h"
 #include "engine/render/SdlTextMetrics.h"
 
 namespace engine {
@@ -15,33 +16,46 @@ namespace engine {
 SdlBackend::SdlBackend(SDL_Renderer* renderer, FontLibrary& fonts)
     : m_renderer(renderer), m_fonts(fonts), m_textures(renderer), m_text(renderer) {}
 
-void SdlBackend::draw(const DrawList& items, const Size& windowPoints) {
+void SdlBackend::draw(const DrawList& items, const Size& pagePoints) {
     int wide = 0;
     int high = 0;
     SDL_GetRendererOutputSize(m_renderer, &wide, &high);
-    ScreenMapping mapping(windowPoints, wide, high);
+    PageFit fit(pagePoints, wide, high);
 
+    // The clear covers the whole target, bars included, whatever the viewport.
+    SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, m_clear.a);
     SDL_RenderClear(m_renderer);
-    for (const DrawItem& item : items) {
-        if (!applyClip(item, mapping)) {
-            continue;
+    if (!fit.isEmpty()) {
+        // The viewport keeps what lies beyond the page (a panel sliding in) off the bars.
+        SDL_Rect page = {fit.x(), fit.y(), fit.width(), fit.height()};
+        SDL_RenderSetViewport(m_renderer, &page);
+        ScreenMapping mapping(pagePoints, fit.width(), fit.height());
+        for (const DrawItem& item : items) {
+            drawItem(item, mapping);
         }
-        switch (item.kind) {
-            case DrawItem::Kind::FILL:
-                drawFill(item, mapping);
-                break;
-            case DrawItem::Kind::IMAGE:
-                drawImage(item, mapping);
-                break;
-            case DrawItem::Kind::TEXT:
-                drawText(item, mapping);
-                break;
-        }
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_RenderSetViewport(m_renderer, nullptr);
     }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
     m_text.endFrame();
+}
+
+void SdlBackend::drawItem(const DrawItem& item, const ScreenMapping& mapping) {
+    if (!applyClip(item, mapping)) {
+        return;
+    }
+    switch (item.kind) {
+        case DrawItem::Kind::FILL:
+            drawFill(item, mapping);
+            break;
+        case DrawItem::Kind::IMAGE:
+            drawImage(item, mapping);
+            break;
+        case DrawItem::Kind::TEXT:
+            drawText(item, mapping);
+            break;
+    }
 }
 
 bool SdlBackend::applyClip(const DrawItem& item, const ScreenMapping& mapping) {
@@ -76,13 +90,21 @@ void SdlBackend::drawFill(const DrawItem& item, const ScreenMapping& mapping) {
 }
 
 void SdlBackend::drawText(const DrawItem& item, const ScreenMapping& mapping) {
-    int pixelSize = static_cast<int>(std::lround(item.fontSize * mapping.scaleY()));
+    // Pixels per point of the label's own space, across and down: the text is set at the size
+    // it is shown at, so that it stays sharp however the page and the label are scaled.
+    const AffineTransform& t = item.transform;
+    float shownX = mapping.scaleX() * std::hypot(t.a, t.b);
+    float shownY = mapping.scaleY() * std::hypot(t.c, t.d);
+    int pixelSize = static_cast<int>(std::lround(item.fontSize * shownY));
+    if (shownX <= 0 || pixelSize <= 0) {
+        return;
+    }
     TTF_Font* font = m_fonts.fontFor(item.font, item.text, pixelSize);
     if (!font) {
         return;
     }
     std::vector<std::string> lines = SdlTextMetrics::splitLines(item.text);
-    float lineHeight = TTF_FontLineSkip(font) / mapping.scaleY();
+    float lineHeight = TTF_FontLineSkip(font) / shownY;
     float block = lineHeight * lines.size();
     const Rect& quad = item.quad;
     float top = quad.getMaxY();
@@ -95,8 +117,8 @@ void SdlBackend::drawText(const DrawItem& item, const ScreenMapping& mapping) {
         if (!text.empty()) {
             TextTextureCache::Line line = m_text.get(font, text);
             if (line.texture) {
-                float width = line.width / mapping.scaleX();
-                float height = line.height / mapping.scaleY();
+                float width = line.width / shownX;
+                float height = line.height / shownY;
                 float x = quad.getMinX();
                 if (item.hAlign == TextHAlignment::CENTER) {
                     x = quad.getMidX() - width / 2;

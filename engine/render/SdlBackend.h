@@ -14,19 +14,22 @@ namespace engine {
 class FontLibrary;
 
 // Draws draw lists on an SDL renderer (a window's or a software one's): pictures through
-// SDL2_image, text through SDL2_ttf, each item turned and mirrored by SDL_RenderCopyEx, the
-// window's points stretched over the renderer's output pixels. Does not present the frame.
+// SDL2_image, text through SDL2_ttf (set at the size it is shown at), each item turned and
+// mirrored by SDL_RenderCopyEx. The page is scaled to fit the renderer's output with its shape
+// kept and centred, with plain bars of the clear colour beside or above it (PageFit); nothing
+// is drawn on the bars. Does not present the frame.
 class SdlBackend : public RenderBackend {
 public:
     // Draws on `renderer` with the fonts of `fonts` (neither owned; both outlive the backend).
     SdlBackend(SDL_Renderer* renderer, FontLibrary& fonts);
 
-    // Clears the target to the clear colour and draws `items`.
-    void draw(const DrawList& items, const Size& windowPoints) override;
+    // Clears the target to the clear colour and draws `items` of a page of `pagePoints`.
+    void draw(const DrawList& items, const Size& pagePoints) override;
     // Sets the colour the target is cleared to; black by default.
     void setClearColor(const Color4B& color) { m_clear = color; }
 
 private:
+    void drawItem(const DrawItem& item, const ScreenMapping& mapping);
     bool applyClip(const DrawItem& item, const ScreenMapping& mapping);
     void drawImage(const DrawItem& item, const ScreenMapping& mapping);
     void drawFill(const DrawItem& item, const ScreenMapping& mapping);
