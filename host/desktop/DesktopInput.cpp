@@ -17,29 +17,35 @@ engine::EventDispatcher& dispatcher() {
 
 }  // namespace
 
+DesktopInput::DesktopInput(const engine::Size& pagePoints)
+    : m_page(pagePoints),
+      m_fit(pagePoints, static_cast<int>(pagePoints.width), static_cast<int>(pagePoints.height)) {}
+
+void DesktopInput::setWindowSize(int wide, int high) {
+    m_fit = engine::PageFit(m_page, wide, high);
+}
+
 bool DesktopInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && !m_pressed) {
+            if (event.button.button == SDL_BUTTON_LEFT && !m_pressed &&
+                m_fit.isOnPage(event.button.x, event.button.y)) {
                 m_pressed = true;
-                dispatcher().dispatchTouch(
-                    TouchPhase::BEGAN,
-                    toPoints(event.button.windowID, event.button.x, event.button.y));
+                dispatcher().dispatchTouch(TouchPhase::BEGAN,
+                                           m_fit.toPage(event.button.x, event.button.y));
             }
             return true;
         case SDL_MOUSEMOTION:
             if (m_pressed) {
-                dispatcher().dispatchTouch(
-                    TouchPhase::MOVED,
-                    toPoints(event.motion.windowID, event.motion.x, event.motion.y));
+                dispatcher().dispatchTouch(TouchPhase::MOVED,
+                                           m_fit.toPage(event.motion.x, event.motion.y));
             }
             return true;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && m_pressed) {
                 m_pressed = false;
-                dispatcher().dispatchTouch(
-                    TouchPhase::ENDED,
-                    toPoints(event.button.windowID, event.button.x, event.button.y));
+                dispatcher().dispatchTouch(TouchPhase::ENDED,
+                                           m_fit.toPage(event.button.x, event.button.y));
             }
             return true;
         case SDL_TEXTINPUT:
@@ -76,17 +82,4 @@ void DesktopInput::handleKey(const SDL_Event& event) {
             dispatcher().dispatchKeyReleased(engine::KeyCode::BACK);
         }
     }
-}
-
-engine::Vec2 DesktopInput::toPoints(int windowId, int x, int y) const {
-    int wide = 0;
-    int high = 0;
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (window) {
-        SDL_GetWindowSize(window, &wide, &high);
-    }
-    if (wide <= 0 || high <= 0) {
-        return engine::Vec2(static_cast<float>(x), m_points.height - y);
-    }
-    return engine::Vec2(x * m_points.width / wide, (high - y) * m_points.height / high);
 }

@@ -35,10 +35,24 @@ bool parseSeconds(const std::string& text, double* seconds) {
     return true;
 }
 
+bool parseRenderer(const std::string& text, HostOptions::Renderer* renderer) {
+    if (text == "auto") {
+        *renderer = HostOptions::Renderer::AUTO;
+    } else if (text == "software") {
+        *renderer = HostOptions::Renderer::SOFTWARE;
+    } else if (text == "accelerated") {
+        *renderer = HostOptions::Renderer::ACCELERATED;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* HostOptions::usage() {
-    return "usage: qor-desktop [--size WxH] [--resources DIR] [--writable DIR]\n"
+    return "usage: qor-desktop [--size WxH] [--renderer auto|software|accelerated]\n"
+           "                   [--resources DIR] [--writable DIR]\n"
            "                   [--screenshot FILE --after SECONDS]";
 }
 
@@ -47,8 +61,8 @@ bool HostOptions::parse(const std::vector<std::string>& args, HostOptions* optio
     bool afterGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
-        if (option != "--size" && option != "--resources" && option != "--writable" &&
-            option != "--screenshot" && option != "--after") {
+        if (option != "--size" && option != "--renderer" && option != "--resources" &&
+            option != "--writable" && option != "--screenshot" && option != "--after") {
             *error = "unknown argument '" + option + "'";
             return false;
         }
@@ -59,6 +73,10 @@ bool HostOptions::parse(const std::vector<std::string>& args, HostOptions* optio
         const std::string& value = args[++i];
         if (option == "--size" && !parseSize(value, &options->windowSize)) {
             *error = "--size wants WxH in points, e.g. 480x720";
+            return false;
+        }
+        if (option == "--renderer" && !parseRenderer(value, &options->renderer)) {
+            *error = "--renderer wants auto, software or accelerated";
             return false;
         }
         if (option == "--after") {

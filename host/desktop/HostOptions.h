@@ -7,8 +7,20 @@
 
 // What the command line asks of the desktop host.
 struct HostOptions {
-    // The window's size in points.
+    // How the window is drawn.
+    enum class Renderer {
+        // SDL's software renderer where the only OpenGL is a software one, else the GPU's.
+        AUTO,
+        // SDL's software renderer.
+        SOFTWARE,
+        // SDL's accelerated renderer (OpenGL), falling back to the software one.
+        ACCELERATED,
+    };
+
+    // The window's size in points; the game's page is fitted into it.
     engine::Size windowSize{480, 720};
+    // How the window is drawn.
+    Renderer renderer = Renderer::AUTO;
     // The resource folder; empty to search the usual places.
     std::string resources;
     // The writable folder; empty for the default one.
