@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -77,6 +79,27 @@ TEST_F(MainThreadQueueTest, RunsTasksFromOtherThreadsInOrderAtDrain) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     queue.drain();
     EXPECT_EQ(order.back(), 99);
+}
+
+TEST(MainThreadQueue, EachPostWakesTheWaitingHostFromThePostingThread) {
+    auto& queue = engine::MainThreadQueue::instance();
+    std::vector<std::thread::id> wokenFrom;
+    std::mutex mutex;
+    queue.setWakeUp([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        wokenFrom.push_back(std::this_thread::get_id());
+    });
+    std::thread::id workerId;
+    std::thread worker([&] {
+        workerId = std::this_thread::get_id();
+        queue.post([] {});
+    });
+    worker.join();
+    queue.post([] {});
+    queue.setWakeUp(nullptr);
+    queue.post([] {});
+    queue.drain();
+    EXPECT_EQ(wokenFrom, (std::vector<std::thread::id>{workerId, std::this_thread::get_id()}));
 }
 
 TEST(Clock, ManualClockReplacesBothReadingsAndTheWallMayGoBack) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/WindowView.h"
+#include "engine/scene/actions/Actions.h"
 
 namespace {
 
@@ -105,6 +108,52 @@ TEST_F(DirectorTest, ImmediateReplaceFreesTheOldSceneAtTheFrameEnd) {
     EXPECT_EQ(log, (std::vector<std::string>{"exit old", "enter new"}));
     app.advanceFrames(1);
     EXPECT_EQ(log.back(), "free old");
+}
+
+TEST_F(DirectorTest, FramesRestUntilAnActionAFadeATaskOrATimerNeedsThem) {
+    Director& director = Director::instance();
+    EXPECT_TRUE(std::isinf(director.secondsUntilWork()));
+
+    // Work that must run in the next frame.
+    Node* node = Node::create();
+    director.getRunningScene()->addChild(node);
+    EXPECT_EQ(director.secondsUntilWork(), 0);  // the node waits in the autorelease pool
+    app.advanceFrames(1);
+    EXPECT_TRUE(std::isinf(director.secondsUntilWork()));
+    node->runAction(MoveBy::create(0.1f, Vec2(10, 0)));
+    EXPECT_EQ(director.secondsUntilWork(), 0);
+    app.advanceFrames(6);
+    EXPECT_TRUE(std::isinf(director.secondsUntilWork()));
+    director.getScheduler().performFunctionInMainThread([] {});
+    EXPECT_EQ(director.secondsUntilWork(), 0);
+    app.advanceFrames(1);
+    director.replaceSceneWithFade(RecordingScene::create("new", &log), 1.5f);
+    app.advanceFrames(1);
+    EXPECT_EQ(director.secondsUntilWork(), 0);
+    app.advanceSeconds(1.5);
+
+    // A timer: until it comes due; nothing while frames are stopped.
+    int fired = 0;
+    director.getScheduler().schedule([&](float) { ++fired; }, this, "t", 1.0f, false);
+    EXPECT_NEAR(director.secondsUntilWork(), 1.0, 1e-9);
+    director.stopAnimation();
+    EXPECT_TRUE(std::isinf(director.secondsUntilWork()));
+    director.startAnimation();
+    director.getScheduler().unscheduleAllForTarget(this);
+}
+
+TEST_F(DirectorTest, AFadeCanBeEndedAtOnce) {
+    Director& director = Director::instance();
+    director.completeFade();  // none under way: nothing
+    EXPECT_TRUE(log.empty());
+    auto* next = RecordingScene::create("new", &log);
+    director.replaceSceneWithFade(next, 1.5f);
+    app.advanceFrames(10);
+    director.completeFade();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter new", "exit old", "free old"}));
+    EXPECT_FALSE(director.getFadeState().active);
+    EXPECT_TRUE(director.getEventDispatcher().isEnabled());
+    EXPECT_EQ(director.getRunningScene(), next);
 }
 
 TEST_F(DirectorTest, ViewFrameIntervalAndEnd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -60,6 +61,37 @@ TEST_F(SchedulerTest, FiresOnExactFrameCountsWithoutDrift) {
         EXPECT_EQ(t.firedAt, c.frames);
         scheduler().unscheduleAllForTarget(&t);
     }
+}
+
+TEST_F(SchedulerTest, TellsWhenTheNextTimerComesDueLeavingOutPerFrameAndHeldOnes) {
+    const double frame = director().getAnimationInterval();
+    EXPECT_TRUE(std::isinf(scheduler().secondsToNextTimer()));
+    Ticker everyFrame;
+    Ticker held;
+    scheduler().schedule(&everyFrame, &Ticker::tick, 0, false);
+    scheduler().schedule(&held, &Ticker::tick, 0.1f, true);
+    EXPECT_TRUE(std::isinf(scheduler().secondsToNextTimer()));
+
+    scheduler().schedule(&ticker, &Ticker::tick, 0.2f, false);
+    scheduler().schedule(&ticker, &Ticker::other, 0.5f, 0, 0.25f, false);  // one-shot at 0.75 s
+    EXPECT_NEAR(scheduler().secondsToNextTimer(), 0.2, 1e-9);
+    app.advanceFrames(5);
+    EXPECT_NEAR(scheduler().secondsToNextTimer(), 0.2 - 5 * frame, 1e-9);
+    // Running exactly as many frames as it says fires the timer in the last of them.
+    app.advanceFrames(static_cast<int>(std::ceil(scheduler().secondsToNextTimer() / frame - 1e-6)) -
+                      1);
+    EXPECT_EQ(ticker.ticks, 0);
+    app.advanceFrames(1);
+    EXPECT_EQ(ticker.ticks, 1);
+    EXPECT_NEAR(scheduler().secondsToNextTimer(), 0.2, 1e-9);
+
+    scheduler().unschedule(&ticker, &Ticker::tick);
+    EXPECT_NEAR(scheduler().secondsToNextTimer(), 0.75 - 12 * frame, 1e-9);
+    scheduler().pauseTarget(&ticker);
+    EXPECT_TRUE(std::isinf(scheduler().secondsToNextTimer()));
+    scheduler().unscheduleAllForTarget(&everyFrame);
+    scheduler().unscheduleAllForTarget(&held);
+    scheduler().unscheduleAllForTarget(&ticker);
 }
 
 TEST_F(SchedulerTest, LongRunsKeepThePace) {

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "FramePacer.h"
 #include "HostOptions.h"
 #include "MobileIdStore.h"
+#include "RendererChoice.h"
 
 TEST(HostOptions, ReadsEveryOption) {
     HostOptions options;
@@ -20,6 +23,15 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(options.writable, "/w");
     EXPECT_EQ(options.screenshot, "/s.png");
     EXPECT_DOUBLE_EQ(options.screenshotAfter, 2.5);
+    EXPECT_EQ(options.renderer, HostOptions::Renderer::AUTO);
+    for (const auto& [name, renderer] :
+         {std::pair{"software", HostOptions::Renderer::SOFTWARE},
+          std::pair{"accelerated", HostOptions::Renderer::ACCELERATED},
+          std::pair{"auto", HostOptions::Renderer::AUTO}}) {
+        HostOptions chosen;
+        ASSERT_TRUE(HostOptions::parse({"--renderer", name}, &chosen, &error)) << error;
+        EXPECT_EQ(chosen.renderer, renderer) << name;
+    }
 
     HostOptions defaults;
     ASSERT_TRUE(HostOptions::parse({}, &defaults, &error));
@@ -34,6 +46,7 @@ TEST(HostOptions, RefusesBadArguments) {
         {"--size", "99999x720"}, {"--size"},
         {"--after", "3"},        {"--screenshot", "s.png", "--after", "soon"},
         {"--bogus", "1"},        {"--screenshot", "s.png", "--after", "-1"},
+        {"--renderer", "gpu"},   {"--renderer"},
     };
     for (const auto& args : cases) {
         HostOptions options;
@@ -59,4 +72,68 @@ TEST(MobileIdStore, MadeOnceAndKeptAcrossRuns) {
     EXPECT_EQ(second.size(), 32u);
     EXPECT_EQ(MobileIdStore::load(folder), second);
     std::filesystem::remove_all(folder);
+}
+
+TEST(FramePacer, FramesFallDueAtTheWallClocksPaceHoweverRarelyTheyAreTaken) {
+    FramePacer pacer;
+    pacer.restart(1'000'000, 1.0 / 60);
+    EXPECT_EQ(pacer.takeDueFrames(1'016'666), 0);
+    EXPECT_EQ(pacer.takeDueFrames(1'016'667), 1);
+    EXPECT_EQ(pacer.takeDueFrames(1'100'000), 5);  // frames 2 to 6, the 6th due at 0.1 s
+    EXPECT_EQ(pacer.takeDueFrames(1'100'000), 0);
+    EXPECT_EQ(pacer.dueMicros(1), 1'116'667);
+    EXPECT_EQ(pacer.dueMicros(12), 1'300'000);
+
+    // An hour taken in half-second wakes runs exactly an hour of frames.
+    pacer.restart(0, 1.0 / 60);
+    long frames = 0;
+    for (int64_t now = 0; now <= 3600'000'000; now += 500'000) {
+        frames += pacer.takeDueFrames(now);
+    }
+    EXPECT_EQ(frames, 216'000);
+}
+
+TEST(FramePacer, AStalledProcessCatchesUpOneSecondAndLosesTheRest) {
+    FramePacer pacer;
+    pacer.restart(0, 1.0 / 60);
+    EXPECT_EQ(pacer.takeDueFrames(10'000'000), 60);
+    EXPECT_EQ(pacer.takeDueFrames(10'000'000), 0);
+    EXPECT_EQ(pacer.dueMicros(1), 10'016'667);
+}
+
+TEST(FramePacer, ATimerDueInSomeSecondsFiresInTheFrameThatReachesThem) {
+    FramePacer pacer;
+    pacer.restart(0, 1.0 / 60);
+    const std::pair<double, long> cases[] = {
+        {0.2, 12}, {0.1, 6}, {1.0 / 60, 1}, {0.0001, 1}, {0, 1}, {0.3, 18}, {5.0, 300},
+    };
+    for (const auto& [seconds, frames] : cases) {
+        EXPECT_EQ(pacer.framesFor(seconds), frames) << seconds;
+    }
+}
+
+TEST(RendererChoice, SoftwareWhereOpenGlCanOnlyBeASoftwareOne) {
+    struct Case {
+        std::vector<std::string> devices;
+        const char* forced;
+        bool software;
+    };
+    const Case cases[] = {
+        {{}, nullptr, true},
+        {{"null", "tty0", "shm"}, nullptr, true},
+        {{"null", "renderD128"}, nullptr, false},
+        {{"card0"}, nullptr, false},
+        {{"nvidia0", "nvidiactl"}, nullptr, false},
+        {{"renderD128"}, "1", true},
+        {{"renderD128"}, "true", true},
+        {{"renderD128"}, "0", false},
+        {{"renderD128"}, "", false},
+        {{}, "0", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RendererChoice::onlySoftwareOpenGl(c.devices, c.forced), c.software)
+            << (c.devices.empty() ? "" : c.devices.back()) << " " << (c.forced ? c.forced : "-");
+    }
+    EXPECT_TRUE(RendererChoice::useSoftware(HostOptions::Renderer::SOFTWARE));
+    EXPECT_FALSE(RendererChoice::useSoftware(HostOptions::Renderer::ACCELERATED));
 }
