@@ -6,7 +6,8 @@
 namespace engine {
 
 // From world points (origin bottom-left, y up) to the pixels of a render target (origin
-// top-left, y down), the window's points stretched over the target's pixels.
+// top-left, y down), the page's points stretched over the target's pixels (SdlBackend hands it
+// the part of the target that the page is fitted into).
 class ScreenMapping {
 public:
     // Where a transformed rectangle lands: a rectangle of `width` x `height` pixels centred on
