@@ -93,6 +93,8 @@ void GameController::NewGame() {
     QorGame* game = QorGame::getInstance();
     game->InitGame(settings->getGridNumType());
     m_nTurn = STONE_COLOR_BLACK;
+    // Views that show the turn still show the side to move of the game before until told.
+    m_eventHolder.dispatchEvent(EVENT_CHANGE_TURN, &m_nTurn);
     setFirstPlayer();
     QorManualManager::getInstance()->clearManual();
     QorLocalDataIO::getInstance()->ClearManual();

@@ -474,6 +474,26 @@ TEST_F(GameTest, TurnAndResultEventsOfAFadeArriveAfterIt) {
     EXPECT_EQ(lastTurnEvent(), BLACK);
 }
 
+TEST_F(GameTest, ANewGameReportsBlackToMoveAndAFadeOnlyDelaysTheReport) {
+    configure(SCENE_HUMAN_HUMAN, GRID_NUM_15);
+    start();
+    place(7, 7);
+    ASSERT_EQ(lastTurnEvent(), WHITE);
+    events.clear();
+    controller()->NewGame();
+    EXPECT_EQ(events.count(EVENT_CHANGE_TURN), 1u);
+    EXPECT_EQ(lastTurnEvent(), BLACK);
+
+    place(7, 7);
+    director().replaceSceneWithFade(engine::Scene::create(), 1.5f);
+    events.clear();
+    controller()->NewGame();
+    EXPECT_EQ(events.count(EVENT_CHANGE_TURN), 0u);
+    app.advanceSeconds(1.6);
+    EXPECT_EQ(events.count(EVENT_CHANGE_TURN), 1u);
+    EXPECT_EQ(lastTurnEvent(), BLACK);
+}
+
 TEST_F(GameTest, AResumedFinishedGameReportsItsResultAfterTheFade) {
     configure(SCENE_HUMAN_HUMAN, GRID_NUM_13);
     saveRecordInFile("CMD_HH",

@@ -43,6 +43,28 @@ protected:
         controller()->onTouchButton(button(index), engine::ui::Widget::TouchEventType::ENDED);
     }
     static size_t stones() { return Board::getInstance()->getStones().size(); }
+    // Runs frames until the board holds `count` stones (the computer's move has been shown).
+    void runUntilStones(size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (stones() < count) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no computer move came";
+            app().advanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Confirms a new game through the bar's "新局" and its chooser, as the player does.
+    void startNewGame() {
+        pressAtController(0);
+        post("EVENT_CLICK_HUMAN_COMPUTER_SCENE_NEWGAME", intData(1));
+    }
+    // Which side the turn indicator shows: 0 black, 1 white, -1 neither.
+    int shownTurn() const {
+        UIButtonPanel* view = controller()->getButtonPanel();
+        if (view->getBlackFlag()->isVisible()) {
+            return STONE_COLOR_BLACK;
+        }
+        return view->getWhiteFlag()->isVisible() ? STONE_COLOR_WHITE : -1;
+    }
 
     QorStandAloneLayerController* m_scene = nullptr;
 };
@@ -123,6 +145,38 @@ TEST_F(ButtonBarTest, TheIndicatorShowsBlackAtEntryAndFollowsTheTurn) {
     // A real move passes the turn to white.
     place(7, 7);
     EXPECT_TRUE(view->getWhiteFlag()->isVisible());
+}
+
+TEST_F(ButtonBarTest, ANewGameShowsBlackToMoveAfterAGameWithWhiteToMove) {
+    buildScene(SCENE_HUMAN_HUMAN);
+    place(7, 7);
+    ASSERT_EQ(shownTurn(), STONE_COLOR_WHITE);
+    startNewGame();
+    EXPECT_EQ(stones(), 0u);
+    EXPECT_EQ(shownTurn(), STONE_COLOR_BLACK);
+    place(7, 7);
+    EXPECT_EQ(shownTurn(), STONE_COLOR_WHITE);
+}
+
+// Black opens every game; against the computer the first-player setting decides who plays it.
+TEST_F(ButtonBarTest, ANewGameAgainstTheComputerShowsBlackWhoeverPlaysIt) {
+    store()->setGameSceneType(SCENE_HUMAN_COMPUTER);
+    store()->setFirstPlayer(FIRST_PLAYER_HUMAN);
+    buildScene(SCENE_HUMAN_COMPUTER);
+    place(7, 7);  // the computer, white, starts thinking
+    ASSERT_EQ(shownTurn(), STONE_COLOR_WHITE);
+
+    // The computer opens the new game: black is its side, and the turn passes on with its move.
+    store()->setFirstPlayer(FIRST_PLAYER_COMPUTER);
+    startNewGame();
+    EXPECT_EQ(shownTurn(), STONE_COLOR_BLACK);
+    runUntilStones(1);
+    EXPECT_EQ(shownTurn(), STONE_COLOR_WHITE);
+
+    store()->setFirstPlayer(FIRST_PLAYER_HUMAN);
+    startNewGame();
+    EXPECT_EQ(stones(), 0u);
+    EXPECT_EQ(shownTurn(), STONE_COLOR_BLACK);
 }
 
 TEST_F(ButtonBarTest, APressClicksOnTouchDownAndActsOnlyWhenLiftedInside) {
