@@ -66,7 +66,12 @@ void QorPanelButtons::addRowCaptions(engine::Node* container, const char* const*
 
 void QorPanelButtons::addPageTitle(engine::Node* place, const char* text) {
     place->setColor(kPageTitleTint);
-    place->addChild(engine::Label::createWithTTF(text, FONT, kPageTitleSize));
+    // A tint colours only its own node's drawing, so the title carries it too. It stands on the
+    // place's anchor, where the pages that write into the place show their titles.
+    engine::Label* title = engine::Label::createWithTTF(text, FONT, kPageTitleSize);
+    title->setColor(kPageTitleTint);
+    title->setPosition(place->getAnchorPointInPoints());
+    place->addChild(title);
 }
 
 void QorPanelButtons::bindButton(engine::ui::Button* button, int tag,

@@ -31,7 +31,8 @@ public:
     // Puts captions[0 .. count - 1] in the panels' font on the container's places "label_1"
     // onwards, each caption ending where its place begins; a missing place goes without.
     static void addRowCaptions(engine::Node* container, const char* const* captions, int count);
-    // Tints the settings-page title place `place` and puts `text` on it in the title size.
+    // Tints the settings-page title place `place` and puts `text` on it in the title size and
+    // tint, centred where the place stands.
     static void addPageTitle(engine::Node* place, const char* text);
     // Gives `button` the panels' title font and size, the tag `tag` and `callback` for its
     // touches.
