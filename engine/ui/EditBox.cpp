@@ -1,5 +1,7 @@
 #include "engine/ui/EditBox.h"
 
+#include <algorithm>
+
 #include "engine/base/Create.h"
 #include "engine/base/KeepAlive.h"
 #include "engine/scene/Label.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/FontName.h"
 #include "engine/ui/PictureRenderer.h"
 #include "engine/ui/RendererOrder.h"
+#include "engine/ui/TextCaret.h"
 
 namespace engine {
 namespace ui {
@@ -72,6 +75,8 @@ bool EditBox::init() {
     m_label = FontName::createLabel("", m_fontName, m_fontSize);
     m_label->setAnchorPoint(Vec2(0, 0.5f));
     addRenderer(m_label, RendererOrder::CONTENT);
+    m_caret = TextCaret::create();
+    addRenderer(m_caret, RendererOrder::CARET);
     updateLabel();
     return true;
 }
@@ -148,6 +153,7 @@ void EditBox::beginEditing() {
         s_focused->endEditing();
     }
     s_focused = this;
+    m_caret->switchOn();
     if (m_delegate) {
         m_delegate->onEditingBegan(this);
     }
@@ -158,6 +164,7 @@ void EditBox::endEditing() {
         return;
     }
     s_focused = nullptr;
+    m_caret->switchOff();
     if (m_delegate) {
         m_delegate->onEditingEnded(this);
     }
@@ -244,6 +251,22 @@ void EditBox::updateLabel() {
     m_label->setString(getDisplayedText());
     const Color3B& color = m_text.empty() ? m_placeholderColor : m_fontColor;
     m_label->setTextColor(Color4B(color.r, color.g, color.b, 255));
+    placeCaret();
+    if (isEditing()) {
+        // Shown solid while the text changes, blinking again once typing pauses.
+        m_caret->switchOn();
+    }
+}
+
+void EditBox::placeCaret() {
+    // The insertion point is the end of the text as shown; while the placeholder shows, the
+    // place where typing begins.
+    const Size& size = getContentSize();
+    const float textWidth = m_text.empty() ? 0 : m_label->getContentSize().width;
+    const float height = std::min(m_fontSize, size.height);
+    m_caret->setContentSize(Size(TextCaret::WIDTH, height));
+    m_caret->setPosition(TEXT_INSET + textWidth, (size.height - height) / 2);
+    m_caret->setColor(m_fontColor);
 }
 
 void EditBox::onExit() {
@@ -282,6 +305,7 @@ void EditBox::onSizeChanged() {
     }
     if (m_label) {
         m_label->setPosition(TEXT_INSET, size.height / 2);
+        placeCaret();
     }
 }
 

@@ -14,11 +14,13 @@ class NineSliceSprite;
 namespace ui {
 
 class EditBoxDelegate;
+class TextCaret;
 
 // A one-line text field. A tap inside gives it the focus (a touch that begins elsewhere and
 // reaches it takes the focus away); the host hands typed text to the focused box through
 // insertText and deleteBackward. The text never grows beyond the maximum length (in
-// characters). A password box shows one '*' per character; its text is never logged.
+// characters). A password box shows one '*' per character; its text is never logged. While the
+// box has the focus, a caret in the text colour blinks at the insertion point, the end of the text.
 class EditBox : public Widget {
 public:
     // The keyboard the host should offer.
@@ -34,7 +36,7 @@ public:
     // A new, autoreleased box of `size` over `background` (may be null or without a picture).
     static EditBox* create(const Size& size, NineSliceSprite* background = nullptr);
 
-    // Makes the labels.
+    // Makes the label and the caret.
     bool init() override;
 
     // Replaces the background with `picture` (stretched to the box).
@@ -85,6 +87,8 @@ public:
     std::string getDisplayedText() const;
     // The label showing the text or the placeholder.
     Label* getLabel() const { return m_label; }
+    // The caret, on while the box has the focus.
+    TextCaret* getCaret() const { return m_caret; }
 
     // Gives this box the focus (taking it from any other box).
     void beginEditing();
@@ -115,11 +119,13 @@ private:
     void removeLastCharacter();
     void pressReturn();
     void updateLabel();
+    void placeCaret();
     void setBackgroundNode(Node* node, const Picture& picture);
 
     Node* m_backgroundRenderer = nullptr;
     Picture m_background;
     Label* m_label = nullptr;
+    TextCaret* m_caret = nullptr;
     std::string m_text;
     std::string m_placeholder;
     std::string m_fontName = "Arial";

@@ -12,6 +12,8 @@ struct RendererOrder {
     static constexpr int BACKGROUND = std::numeric_limits<int>::min();
     static constexpr int PICTURE = BACKGROUND + 1;  // up to PICTURE + 2 for layered pictures
     static constexpr int CONTENT = BACKGROUND + 4;
+    // Above the content and not tinted: a mark in a colour of its own (an edit box's caret).
+    static constexpr int CARET = CONTENT + 1;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/EditBoxDelegate.h"
+#include "engine/ui/TextCaret.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -36,6 +37,14 @@ protected:
         scene->addChild(box, 2);
         return box;
     }
+
+    // The caret's place in the world: the x of its bar and the middle of its height.
+    static Vec2 caretPlace(const EditBox* box) {
+        const Rect bar = box->getCaret()->getBoundingBoxInWorld();
+        return Vec2(bar.getMinX(), bar.getMidY());
+    }
+
+    static bool caretShown(const EditBox* box) { return box->getCaret()->isVisibleInTree(); }
 };
 
 TEST_F(EditBoxTest, ATapFocusesAndTypedTextArrives) {
@@ -132,4 +141,86 @@ TEST_F(EditBoxTest, FontColourAndOptionsReadBack) {
     EXPECT_EQ(box->getInputMode(), EditBox::InputMode::EMAIL_ADDRESS);
     EXPECT_EQ(box->getReturnType(), EditBox::KeyboardReturnType::DONE);
     EXPECT_EQ(box->getContentSize(), Size(240, 50));
+}
+
+// The default measurer sets each ASCII character half the font size wide, any other one the whole
+// size; the boxes' default font size is 24, and the text starts 4 points in from the left edge.
+TEST_F(EditBoxTest, TheFocusedBoxShowsItsCaretAtTheEndOfTheTextInTheTextColour) {
+    EditBox* box = makeBox(200);  // left edge at x 80
+    box->setPlaceHolder("user name");
+    box->setFontColor(Color3B(10, 20, 30));
+    EXPECT_FALSE(caretShown(box));
+
+    app.tap(Vec2(200, 300));
+    ASSERT_TRUE(caretShown(box));
+    // Over the placeholder the caret stands where typing begins, not after the placeholder.
+    EXPECT_EQ(caretPlace(box), Vec2(84, 300));
+    EditBox::insertText("ab");
+    EXPECT_EQ(caretPlace(box), Vec2(84 + 24, 300));
+    EditBox::insertText("中");
+    EXPECT_EQ(caretPlace(box), Vec2(84 + 48, 300));
+    EditBox::deleteBackward();
+    EXPECT_EQ(caretPlace(box), Vec2(84 + 24, 300));
+    EXPECT_EQ(box->getCaret()->getColor(), Color3B(10, 20, 30));
+    EXPECT_EQ(box->getCaret()->getContentSize(), Size(TextCaret::WIDTH, 24));
+    box->setFontColor(Color3B(200, 0, 0));
+    EXPECT_EQ(box->getCaret()->getColor(), Color3B(200, 0, 0));
+
+    // A password box: after the mask, one '*' per character whatever the characters are.
+    box->setInputFlag(EditBox::InputFlag::PASSWORD);
+    EditBox::insertText("密");
+    EXPECT_EQ(box->getLabel()->getString(), "***");
+    EXPECT_EQ(caretPlace(box), Vec2(84 + 36, 300));
+    box->setText("");
+    EXPECT_EQ(caretPlace(box), Vec2(84, 300));
+}
+
+TEST_F(EditBoxTest, TheCaretBlinksEveryHalfSecondAndTypingShowsItAgain) {
+    EditBox* box = makeBox(200);
+    box->beginEditing();
+    // Looked at in the middle of each half second, away from the frames that toggle it.
+    app.advanceSeconds(0.25);
+    EXPECT_TRUE(caretShown(box));
+    for (bool shown : {false, true, false, true, false}) {
+        app.advanceSeconds(0.5);
+        EXPECT_EQ(caretShown(box), shown);
+    }
+    // Now in a hidden half: a typed character shows it at once, and the blink starts over.
+    ASSERT_FALSE(caretShown(box));
+    EditBox::insertText("x");
+    EXPECT_TRUE(caretShown(box));
+    app.advanceSeconds(0.25);
+    EXPECT_TRUE(caretShown(box));
+    app.advanceSeconds(0.5);
+    EXPECT_FALSE(caretShown(box));
+}
+
+TEST_F(EditBoxTest, TheCaretFollowsTheFocusAndGoesWithIt) {
+    EditBox* name = makeBox(150);      // left edge at x 30
+    EditBox* password = makeBox(450);  // left edge at x 330
+    password->setInputFlag(EditBox::InputFlag::PASSWORD);
+    app.tap(Vec2(150, 300));
+    EditBox::insertText("abc");
+    EXPECT_TRUE(caretShown(name));
+    EXPECT_FALSE(caretShown(password));
+
+    app.tap(Vec2(450, 300));
+    EXPECT_FALSE(caretShown(name));
+    ASSERT_TRUE(caretShown(password));
+    EXPECT_EQ(caretPlace(password), Vec2(334, 300));
+    EditBox::insertText("pw");
+    EXPECT_EQ(caretPlace(password), Vec2(334 + 24, 300));
+    // The box that lost the focus stays without a caret while time passes.
+    app.advanceSeconds(1.25);
+    EXPECT_FALSE(caretShown(name));
+
+    // A touch elsewhere takes the focus away; the return key ends the input too.
+    app.tap(Vec2(450, 700));
+    EXPECT_FALSE(caretShown(password));
+    app.advanceSeconds(1.25);
+    EXPECT_FALSE(caretShown(password));
+    name->beginEditing();
+    EditBox::insertText("\n");
+    EXPECT_FALSE(caretShown(name));
+    EXPECT_FALSE(name->getCaret()->isOn());
 }
