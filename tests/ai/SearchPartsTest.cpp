@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "Classes/Game/AI/CEveluation.h"
@@ -17,6 +20,28 @@ class ProbedTable : public CTranspositionTable {
 public:
     uint64_t hash64() const { return m_HashKey64; }
     uint32_t hash32() const { return m_HashKey32; }
+
+    // How many pages of both tables the system holds in memory now.
+    size_t residentPages() const {
+        return residentPagesOf(&m_pTT[0][0]) + residentPagesOf(&m_pTT[1][0]);
+    }
+
+private:
+    static size_t residentPagesOf(const _hashentry* table) {
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t begin = reinterpret_cast<uintptr_t>(table) & ~(page - 1);
+        const uintptr_t end = reinterpret_cast<uintptr_t>(table + TABLE_SIZE);
+        std::vector<unsigned char> resident((end - begin + page - 1) / page);
+        if (mincore(reinterpret_cast<void*>(begin), end - begin, resident.data()) != 0) {
+            ADD_FAILURE() << "mincore failed";
+            return 0;
+        }
+        size_t count = 0;
+        for (unsigned char flags : resident) {
+            count += flags & 1;
+        }
+        return count;
+    }
 };
 
 TEST(MergeSort, IsStableInBothDirections) {
@@ -136,6 +161,29 @@ TEST(TranspositionTable, AnswersStoredValuesOnlyWhenUsable) {
     table.EnterHashTable(ENTRY_EXACT, 7, 0, 0);
     table.ClearHashTable();
     EXPECT_EQ(table.LookUpHashTable(-100, 100, 0, 0), miss);
+}
+
+// The tables start zeroed without being written, so a run that never searches (two players on
+// one device) keeps them out of memory; clearing them brings no page in.
+TEST(TranspositionTable, HoldsMemoryOnlyForThePagesItWrites) {
+    g_grid_num = 15;
+    ProbedTable table;
+    EXPECT_EQ(table.residentPages(), 0u);
+    table.ClearHashTable();  // as a change of board size before any search does
+    EXPECT_EQ(table.residentPages(), 0u);
+
+    QorBoard board;
+    setBoard(board, {"", "", "", "", "", "", "", ".......x"});
+    table.CalculateInitHashKey(board);
+    table.EnterHashTable(ENTRY_EXACT, 42, 1, 0);
+    const size_t used = table.residentPages();
+    EXPECT_GE(used, 1u);
+    table.ClearHashTable();
+    EXPECT_LE(table.residentPages(), used);
+    const int miss = CTranspositionTable::HASH_MISS;
+    EXPECT_EQ(table.LookUpHashTable(-100, 100, 1, 0), miss);
+    table.EnterHashTable(ENTRY_EXACT, 43, 1, 0);
+    EXPECT_EQ(table.LookUpHashTable(-100, 100, 1, 0), 43);
 }
 
 }  // namespace

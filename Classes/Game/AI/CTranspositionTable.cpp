@@ -1,13 +1,13 @@
 #include "Classes/Game/AI/CTranspositionTable.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/base/Clock.h"
 
-CTranspositionTable::CTranspositionTable() {
-    m_pTT[0].reset(new _hashentry[TABLE_SIZE]());
-    m_pTT[1].reset(new _hashentry[TABLE_SIZE]());
+CTranspositionTable::CTranspositionTable()
+    : m_tableMemory(2 * sizeof(_hashentry) * TABLE_SIZE),
+      m_pTT{static_cast<_hashentry*>(m_tableMemory.data()),
+            static_cast<_hashentry*>(m_tableMemory.data()) + TABLE_SIZE} {
     srand48(static_cast<long>(engine::Clock::wallSeconds()));
     for (int colour = 0; colour < 2; ++colour) {
         for (int y = 0; y < GRID_NUM_MAX; ++y) {
@@ -36,8 +36,7 @@ uint64_t CTranspositionTable::rand64() {
 }
 
 void CTranspositionTable::ClearHashTable() {
-    std::memset(static_cast<void*>(m_pTT[0].get()), 0, sizeof(_hashentry) * TABLE_SIZE);
-    std::memset(static_cast<void*>(m_pTT[1].get()), 0, sizeof(_hashentry) * TABLE_SIZE);
+    m_tableMemory.clear();
 }
 
 void CTranspositionTable::toggleStone(int colour, int x, int y) {

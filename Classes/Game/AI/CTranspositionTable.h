@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 
+#include "Classes/Game/AI/CZeroedPages.h"
 #include "Classes/Game/AI/SearchDefine.h"
 
 // What a stored value is: the exact value, or a bound found by a cut-off.
@@ -19,16 +20,19 @@ struct _hashentry {
     short depth;
     short value;
 };
+// The tables start as zeroed memory that no constructor runs over.
+static_assert(std::is_trivial<_hashentry>::value, "a zeroed slot must be a valid entry");
 
 // Transposition table with Zobrist keys: a 32-bit key picks the slot, a 64-bit key checks it.
-// One table for nodes with black to move, one for white.
+// One table for nodes with black to move, one for white. The tables take memory only for the
+// pages that slots are written to, so that a run that never searches does not pay for them.
 class CTranspositionTable {
 public:
     // Answered by a probe that finds nothing usable; lies outside every score.
     static const int HASH_MISS = 66666;
     static const uint32_t TABLE_SIZE = 1u << 20;
 
-    // Allocates and clears both tables and draws the keys.
+    // Maps both tables, zeroed, and draws the keys.
     CTranspositionTable();
     virtual ~CTranspositionTable() = default;
 
@@ -44,7 +48,7 @@ public:
     int LookUpHashTable(int alpha, int beta, int depth, int side) const;
     // Overwrites the slot of the current position for side.
     void EnterHashTable(ENTRY_TYPE type, short value, short depth, int side);
-    // Empties both tables.
+    // Empties both tables and gives their memory back until slots are written again.
     void ClearHashTable();
 
     static uint32_t rand32();
@@ -56,7 +60,8 @@ protected:
 
     uint32_t m_nHashKey32[2][GRID_NUM_MAX][GRID_NUM_MAX];
     uint64_t m_ulHashKey64[2][GRID_NUM_MAX][GRID_NUM_MAX];
-    std::unique_ptr<_hashentry[]> m_pTT[2];
+    CZeroedPages m_tableMemory;
+    _hashentry* m_pTT[2];
     uint32_t m_HashKey32 = 0;
     uint64_t m_HashKey64 = 0;
 };
