@@ -23,12 +23,6 @@
 
 namespace {
 
-// The requester's reply handler as a command carries it.
-struct Handler {
-    engine::Ref* target;
-    RuvHttpCommand::SEL_HttpCallBack callback;
-};
-
 // Answers the waiting `command` with `body`, as the HTTP client's response does.
 void reply(RuvHttpCommand* command, const uint8_t* body, size_t size) {
     engine::HttpRequest* request = new engine::HttpRequest();
@@ -44,17 +38,14 @@ void reply(RuvHttpCommand* command, const uint8_t* body, size_t size) {
 
 // Puts a command carrying the requester's reply handler in the place of the request the
 // requester sent (if any), so that the reply can name the command it answers, and answers it.
-void answer(const Handler& handler, const uint8_t* body, size_t size) {
+template <class T>
+void answer(T* requester, void (T::*onReply)(Ruv_HTTP_ERROR, std::string), const uint8_t* body,
+            size_t size) {
     RuvHttpCommand* command = new RuvHttpCommand();
-    command->setCallBack(handler.target, handler.callback);
+    command->setCallBack(requester, onReply);
     command->send();
     reply(command, body, size);
     command->release();
-}
-
-template <class T>
-Handler handlerOf(T* target, void (T::*callback)(Ruv_HTTP_ERROR, std::string)) {
-    return {target, static_cast<RuvHttpCommand::SEL_HttpCallBack>(callback)};
 }
 
 void answerLogin(bool guest, const uint8_t* body, size_t size) {
@@ -64,20 +55,20 @@ void answerLogin(bool guest, const uint8_t* body, size_t size) {
     } else {
         login->sendLoginMsg("player01", "secret01");
     }
-    answer(handlerOf(login, &RuvHttpCommandLogin::onLoginCallBack), body, size);
+    answer(login, &RuvHttpCommandLogin::onLoginCallBack, body, size);
     login->release();
 }
 
 void answerRegister(const uint8_t* body, size_t size) {
     RuvHttpCommandRegister* registration = new RuvHttpCommandRegister();
     registration->sendRegisterMsg("player01", "secret01", "player@example.com");
-    answer(handlerOf(registration, &RuvHttpCommandRegister::onRegisterCallBack), body, size);
+    answer(registration, &RuvHttpCommandRegister::onRegisterCallBack, body, size);
     registration->release();
 }
 
 void answerRankList(int kind, const uint8_t* body, size_t size) {
     QorOnlineRankPanelController* ranks = QorOnlineRankPanelController::create(kind);
-    answer(handlerOf(ranks, &QorOnlineRankPanelController::onGetRankCallBack), body, size);
+    answer(ranks, &QorOnlineRankPanelController::onGetRankCallBack, body, size);
     ranks->destroy();
     ranks->release();
 }
@@ -107,12 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             answerRegister(body, bodySize);
             break;
         case 3:
-            answer(handlerOf(nameForm, &QorModifyNamePanelController::onModifyNameCallBack), body,
-                   bodySize);
+            answer(nameForm, &QorModifyNamePanelController::onModifyNameCallBack, body, bodySize);
             break;
         case 4:
-            answer(handlerOf(passwordForm, &QorModifyPwdPanelController::onModifyPwdCallBack), body,
-                   bodySize);
+            answer(passwordForm, &QorModifyPwdPanelController::onModifyPwdCallBack, body, bodySize);
             break;
         default:
             answerRankList(data[0] % 7 - 5, body, bodySize);

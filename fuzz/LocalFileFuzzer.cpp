@@ -42,6 +42,23 @@ bool readSavedGame(const char* name, SavedGame& game) {
     return true;
 }
 
+// What the game may replay: a known board size, every stone on it with a colour, no point twice.
+bool isReplayable(const SavedGame& game) {
+    const int size = static_cast<int>(game.gridNumType);
+    if (!isGridNumType(size) || game.moves.size() > static_cast<size_t>(size * size)) {
+        return false;
+    }
+    std::vector<bool> taken(static_cast<size_t>(size * size), false);
+    for (const std::unique_ptr<tagQorManualItem>& move : game.moves) {
+        if ((move->nColor != 0 && move->nColor != 1) || move->nX < 0 || move->nX >= size ||
+            move->nY < 0 || move->nY >= size || taken[move->nY * size + move->nX]) {
+            return false;
+        }
+        taken[move->nY * size + move->nX] = true;
+    }
+    return true;
+}
+
 bool sameGame(const SavedGame& a, const SavedGame& b) {
     if (a.gridNumType != b.gridNumType || a.firstPlayer != b.firstPlayer ||
         a.moves.size() != b.moves.size()) {
@@ -103,7 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SavedGame games[2];
     bool played[2];
     for (int i = 0; i < 2; ++i) {
-        played[i] = readSavedGame(kRecordNames[i], games[i]) && !games[i].moves.empty();
+        if (readSavedGame(kRecordNames[i], games[i]) && !isReplayable(games[i])) {
+            fail("a saved game that cannot be replayed was read");
+        }
+        played[i] = !games[i].moves.empty();
     }
 
     // Leaving a game saves its record and the common settings.
