@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/event/EventListenerCustom.h"
+#include "engine/event/EventListenerSet.h"
 #include "engine/scene/Scheduler.h"
 
 namespace {
@@ -39,6 +40,8 @@ TEST_F(MainThreadDeathTest, MainThreadOnlyCallsFromAnotherThreadStopTheProgram) 
     Scheduler& scheduler = director().getScheduler();
     int target = 0;
     scheduler.schedule([](float) {}, &target, "tick", 1, false);
+    EventListenerSet listeners;
+    listeners.add("E", [](EventCustom*) {});
 
     // Each call is named as the failed check names the function it stopped in.
     struct Case {
@@ -57,6 +60,8 @@ TEST_F(MainThreadDeathTest, MainThreadOnlyCallsFromAnotherThreadStopTheProgram) 
          [&] { dispatcher().addEventListenerWithFixedPriority(unregistered, 1); }},
         {"EventDispatcher::removeEventListener",
          [&] { dispatcher().removeEventListener(registered); }},
+        {"EventListenerSet::add", [&] { listeners.add("E", [](EventCustom*) {}); }},
+        {"EventListenerSet::removeAll", [&] { listeners.clear(); }},
         {"EventDispatcher::dispatchEvent", [&] { dispatcher().dispatchCustomEvent("E"); }},
         {"EventDispatcher::dispatchTouch",
          [&] { dispatcher().dispatchTouch(TouchPhase::BEGAN, Vec2()); }},
