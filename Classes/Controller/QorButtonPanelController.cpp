@@ -16,7 +16,6 @@
 #include "Classes/View/panel/UIButtonPanel.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Button.h"
@@ -50,10 +49,6 @@ const TitledAction kActions[] = {
     {"提示", "提\n示", BarAction::TIP},      {"菜单", "菜\n单", BarAction::MENU},
     {"设置", "设\n置", BarAction::SETTINGS}, {"返回", "返\n回", BarAction::BACK},
 };
-
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
-}
 
 int intOf(engine::EventCustom* event) {
     return static_cast<int>(reinterpret_cast<intptr_t>(event->getUserData()));
@@ -138,29 +133,24 @@ void QorButtonPanelController::onTouchButton(engine::Ref* sender,
             break;
         case BarAction::BACK:
             // The scene frees this controller while it handles the event.
-            dispatcher().dispatchCustomEvent(kBackEvent);
+            engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kBackEvent);
             break;
     }
 }
 
 void QorButtonPanelController::addEventListener() {
-    m_pMenuListener = dispatcher().addCustomEventListener(
-        kMenuEvent, [this](engine::EventCustom* event) { onMenu(event); });
-    m_pNewGameListener = dispatcher().addCustomEventListener(
-        kNewGameEvent, [this](engine::EventCustom* event) { onNewGame(event); });
-    m_pGameSetConfirmListener = dispatcher().addCustomEventListener(
-        kGameSetConfirmEvent, [this](engine::EventCustom*) { closeSetPanel(); });
-    m_pMenuCloseListener = dispatcher().addCustomEventListener(
-        kMenuCloseEvent, [this](engine::EventCustom*) { closeMenu(); });
+    m_listeners.add(&m_pMenuListener, kMenuEvent,
+                    [this](engine::EventCustom* event) { onMenu(event); });
+    m_listeners.add(&m_pNewGameListener, kNewGameEvent,
+                    [this](engine::EventCustom* event) { onNewGame(event); });
+    m_listeners.add(&m_pGameSetConfirmListener, kGameSetConfirmEvent,
+                    [this](engine::EventCustom*) { closeSetPanel(); });
+    m_listeners.add(&m_pMenuCloseListener, kMenuCloseEvent,
+                    [this](engine::EventCustom*) { closeMenu(); });
 }
 
 void QorButtonPanelController::removeEventListener() {
-    for (engine::EventListenerCustom** listener :
-         {&m_pMenuListener, &m_pNewGameListener, &m_pGameSetConfirmListener,
-          &m_pMenuCloseListener}) {
-        dispatcher().removeEventListener(*listener);
-        *listener = nullptr;
-    }
+    m_listeners.clear();
 }
 
 void QorButtonPanelController::destroyLayer() {
@@ -178,7 +168,7 @@ void QorButtonPanelController::onMenu(engine::EventCustom* event) {
     if (choice == 0 || choice == 1) {
         // The scene stores the game and frees this controller while it handles the event:
         // nothing of this controller is used after the post.
-        dispatcher().dispatchCustomEvent(kBackEvent);
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kBackEvent);
         if (choice == 1) {
             engine::Director::instance().end();
         }

@@ -2,11 +2,11 @@
 
 #include "Classes/View/layer/tagUIPARAM.h"
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class QorMenuController;
@@ -56,5 +56,6 @@ private:
     engine::EventListenerCustom* m_pMenuCloseListener = nullptr;
     QorMenuController* m_pMenuController = nullptr;
     engine::EventListenerCustom* m_pGameSetConfirmListener = nullptr;
+    engine::EventListenerSet m_listeners;
     QorSetPanelController* m_pSetPanelController = nullptr;
 };

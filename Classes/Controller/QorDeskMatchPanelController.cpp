@@ -4,9 +4,6 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Controller/QorInfoPressRouter.h"
 #include "Classes/View/panel/QorDeskMatchPanel.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
@@ -46,14 +43,12 @@ void QorDeskMatchPanelController::createDeskMatchPanel() {
 }
 
 void QorDeskMatchPanelController::addEventListener() {
-    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        "EVENT_CLICK_DESK_MATCH_BUTTON",
-        [this](engine::EventCustom* event) { onDeskMatchButton(event); });
+    m_listeners.add(&m_pListener, "EVENT_CLICK_DESK_MATCH_BUTTON",
+                    [this](engine::EventCustom* event) { onDeskMatchButton(event); });
 }
 
 void QorDeskMatchPanelController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pListener);
-    m_pListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorDeskMatchPanelController::destroy() {

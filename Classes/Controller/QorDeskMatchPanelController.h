@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class QorDeskMatchPanel;
@@ -28,6 +28,7 @@ private:
     QorDeskMatchPanelController();
     void onDeskMatchButton(engine::EventCustom* event);
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
     QorDeskMatchPanel* m_pDeskMatchPanel;
 };

@@ -5,21 +5,17 @@
 
 #include "Classes/Component/Http/RuvHttpCommand.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
+#include "engine/event/EventListenerCustom.h"
 
-namespace engine {
-class EventListenerCustom;
-}  // namespace engine
-
-// What every account form controller does around its own checks: it listens for the form's
-// two buttons, sends one HTTP command under the loading overlay with a time-out, and toasts the
+// What every account form controller does around its own checks: it answers the form's two
+// buttons, sends one HTTP command under the loading overlay with a time-out, and toasts the
 // answer. Main thread only.
 class QorFormRequest {
 public:
-    // Listens for `buttonEvent`: press 0 calls `confirm`, press 1 posts `backEvent`.
-    static engine::EventListenerCustom* listen(const char* buttonEvent, const char* backEvent,
-                                               std::function<void()> confirm);
-    // Stops the listener in `slot` and empties it; harmless when it is empty.
-    static void unlisten(engine::EventListenerCustom*& slot);
+    // The listener's callback for the form's button event: press 0 calls `confirm`, press 1
+    // posts `backEvent`.
+    static engine::EventListenerCustom::Callback buttonHandler(const char* backEvent,
+                                                               std::function<void()> confirm);
 
     // Shows the overlay, whose time-out calls `onTimeOut`, and posts `msg` to `url` under `tag`;
     // `onReply` receives the answer. Returns the overlay's ticket for the reply and time-out.

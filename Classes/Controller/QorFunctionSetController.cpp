@@ -8,7 +8,6 @@
 #include "Classes/View/panel/QorFunctionSetPanel.h"
 #include "Classes/View/panel/QorPanelButtons.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -20,14 +19,10 @@ const char* const kChainEndEvent = "EVENT_CLICK_MENU_SYSTEMSET";
 const int kGraphicButton = 0;
 const int kSoundButton = 1;
 
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
-}
-
 // Ends the settings chain. The owner frees this controller while it hears it, so the post is
 // the last step of every handler that makes it.
 void postChainEnd() {
-    dispatcher().dispatchCustomEvent(kChainEndEvent);
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kChainEndEvent);
 }
 
 // Ends an open settings page; false when none was open.
@@ -79,21 +74,16 @@ void QorFunctionSetController::settingButton() {
 }
 
 void QorFunctionSetController::addEventListener() {
-    m_pGraphicConfirmListener = dispatcher().addCustomEventListener(
-        kGraphicConfirmEvent, [this](engine::EventCustom*) { onPageConfirm(true); });
-    m_pSoundConfirmListener = dispatcher().addCustomEventListener(
-        kSoundConfirmEvent, [this](engine::EventCustom*) { onPageConfirm(false); });
-    m_pFunctionTouchListener = dispatcher().addCustomEventListener(
-        kTouchEvent, [this](engine::EventCustom*) { onFunctionTouch(); });
+    m_listeners.add(&m_pGraphicConfirmListener, kGraphicConfirmEvent,
+                    [this](engine::EventCustom*) { onPageConfirm(true); });
+    m_listeners.add(&m_pSoundConfirmListener, kSoundConfirmEvent,
+                    [this](engine::EventCustom*) { onPageConfirm(false); });
+    m_listeners.add(&m_pFunctionTouchListener, kTouchEvent,
+                    [this](engine::EventCustom*) { onFunctionTouch(); });
 }
 
 void QorFunctionSetController::removeEventListener() {
-    dispatcher().removeEventListener(m_pGraphicConfirmListener);
-    m_pGraphicConfirmListener = nullptr;
-    dispatcher().removeEventListener(m_pSoundConfirmListener);
-    m_pSoundConfirmListener = nullptr;
-    dispatcher().removeEventListener(m_pFunctionTouchListener);
-    m_pFunctionTouchListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorFunctionSetController::destroy() {

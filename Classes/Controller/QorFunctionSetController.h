@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 #include "engine/ui/Widget.h"
-
-namespace engine {
-class EventListenerCustom;
-}  // namespace engine
 
 class QorFunctionSetPanel;
 class QorGraphicSetPanelController;
@@ -48,4 +45,5 @@ private:
     QorSoundSetPanelController* m_pSoundSetController;
     engine::EventListenerCustom* m_pSoundConfirmListener;
     engine::EventListenerCustom* m_pFunctionTouchListener;
+    engine::EventListenerSet m_listeners;
 };

@@ -10,9 +10,6 @@
 #include "Classes/Data/Tool.h"
 #include "Classes/Filter/QorWordFilterUtil.h"
 #include "Classes/View/panel/QorGameInfoPanel.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
@@ -54,13 +51,12 @@ void QorGameInfoPanelController::destroyPanel() {
 }
 
 void QorGameInfoPanelController::addEventListener() {
-    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        "NET_EVENT_BEGIN", [this](engine::EventCustom*) { onGameBegin(); });
+    m_listeners.add(&m_pListener, "NET_EVENT_BEGIN",
+                    [this](engine::EventCustom*) { onGameBegin(); });
 }
 
 void QorGameInfoPanelController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pListener);
-    m_pListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorGameInfoPanelController::destroy() {

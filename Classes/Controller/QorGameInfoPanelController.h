@@ -4,10 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}  // namespace engine
+#include "engine/event/EventListenerSet.h"
 
 class QorGameInfoPanel;
 class QorUserInfo;
@@ -48,6 +45,7 @@ private:
     void onGameBegin();
 
     const UserSource m_userSource;
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
     QorGameInfoPanel* m_pPanel;
 };

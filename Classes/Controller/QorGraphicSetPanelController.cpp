@@ -8,7 +8,6 @@
 #include "Classes/View/panel/QorGraphicSetPanel.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -53,14 +52,12 @@ void QorGraphicSetPanelController::createPanel() {
 }
 
 void QorGraphicSetPanelController::addEventListener() {
-    m_pGraphicSetListener =
-        engine::Director::instance().getEventDispatcher().addCustomEventListener(
-            EVENT_CLICK_GRAPHICSET, [this](engine::EventCustom* event) { onGraphicSet(event); });
+    m_listeners.add(&m_pGraphicSetListener, EVENT_CLICK_GRAPHICSET,
+                    [this](engine::EventCustom* event) { onGraphicSet(event); });
 }
 
 void QorGraphicSetPanelController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pGraphicSetListener);
-    m_pGraphicSetListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorGraphicSetPanelController::destroy() {

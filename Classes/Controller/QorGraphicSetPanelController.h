@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class QorGraphicSetPanel;
@@ -40,6 +40,7 @@ private:
     // Shows the new choice of `row` on the page, when there is one.
     void showChoice(int row, int index);
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pGraphicSetListener = nullptr;
     QorGraphicSetPanel* m_pGraphicSetPanel = nullptr;  // retained while shown
     int m_nFlushRate = 0;

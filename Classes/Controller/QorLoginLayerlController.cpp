@@ -10,17 +10,6 @@
 #include "Classes/Data/QorSysUtil.h"
 #include "Classes/View/layer/QorLoginLayer.h"
 #include "Classes/View/panel/QorLoginEventDefine.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
-
-namespace {
-
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
-}
-
-}  // namespace
 
 QorLoginLayerlController* QorLoginLayerlController::create() {
     return new QorLoginLayerlController();
@@ -74,35 +63,27 @@ void QorLoginLayerlController::destroyRegisterPanel() {
 }
 
 void QorLoginLayerlController::addEventListener() {
-    m_pLoginCancelListener = dispatcher().addCustomEventListener(
-        EVENT_CLICK_ONLINE_LOGIN_CANCEL,
-        [this](engine::EventCustom*) { leaveFor(SCENE_MAIN_MENU); });
-    m_pLoginRegisterListener = dispatcher().addCustomEventListener(
-        EVENT_CLICK_ONLINE_LOGIN_REGISTER, [this](engine::EventCustom*) {
-            destroyLoginPanel();
-            createRegisterPanel();
-        });
-    m_pRegisterCancelListener = dispatcher().addCustomEventListener(
-        EVENT_CLICK_ONLINE_REGISTER_CANCEL, [this](engine::EventCustom*) {
-            destroyRegisterPanel();
-            createLoginPanel();
-        });
+    m_listeners.add(&m_pLoginCancelListener, EVENT_CLICK_ONLINE_LOGIN_CANCEL,
+                    [this](engine::EventCustom*) { leaveFor(SCENE_MAIN_MENU); });
+    m_listeners.add(&m_pLoginRegisterListener, EVENT_CLICK_ONLINE_LOGIN_REGISTER,
+                    [this](engine::EventCustom*) {
+                        destroyLoginPanel();
+                        createRegisterPanel();
+                    });
+    m_listeners.add(&m_pRegisterCancelListener, EVENT_CLICK_ONLINE_REGISTER_CANCEL,
+                    [this](engine::EventCustom*) {
+                        destroyRegisterPanel();
+                        createLoginPanel();
+                    });
     // The guest logs in inside the login form; this event only keeps its place.
-    m_pLoginGuestListener = dispatcher().addCustomEventListener(EVENT_CLICK_ONLINE_LOGIN_GUEST,
-                                                                [](engine::EventCustom*) {});
-    m_pLoginSuccessListener = dispatcher().addCustomEventListener(
-        EVENT_CLICK_ONLINE_LOGIN_SUCCESS,
-        [this](engine::EventCustom*) { leaveFor(SCENE_ONLINE_HALL); });
+    m_listeners.add(&m_pLoginGuestListener, EVENT_CLICK_ONLINE_LOGIN_GUEST,
+                    [](engine::EventCustom*) {});
+    m_listeners.add(&m_pLoginSuccessListener, EVENT_CLICK_ONLINE_LOGIN_SUCCESS,
+                    [this](engine::EventCustom*) { leaveFor(SCENE_ONLINE_HALL); });
 }
 
 void QorLoginLayerlController::removeEventListener() {
-    engine::EventListenerCustom** listeners[] = {&m_pLoginCancelListener, &m_pLoginRegisterListener,
-                                                 &m_pRegisterCancelListener, &m_pLoginGuestListener,
-                                                 &m_pLoginSuccessListener};
-    for (engine::EventListenerCustom** listener : listeners) {
-        dispatcher().removeEventListener(*listener);
-        *listener = nullptr;
-    }
+    m_listeners.clear();
 }
 
 void QorLoginLayerlController::destroyLayer() {

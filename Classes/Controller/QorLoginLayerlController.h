@@ -2,9 +2,9 @@
 
 #include "Classes/Data/QorSettingTypes.h"
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
-class EventListenerCustom;
 class Layer;
 }  // namespace engine
 
@@ -41,6 +41,7 @@ private:
     // Leaves the scene for `type`.
     void leaveFor(emGameSceneType type);
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pLoginCancelListener = nullptr;
     engine::EventListenerCustom* m_pLoginRegisterListener = nullptr;
     engine::EventListenerCustom* m_pLoginGuestListener = nullptr;

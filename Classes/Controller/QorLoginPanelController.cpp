@@ -14,16 +14,11 @@
 #include "Classes/View/panel/QorLoginPanel.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
 const float kTimeOutSeconds = 3.0f;
-
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
-}
 }  // namespace
 
 QorLoginPanelController* QorLoginPanelController::create() {
@@ -55,17 +50,14 @@ void QorLoginPanelController::destroyLoginLayer() {
 }
 
 void QorLoginPanelController::addEventListener() {
-    m_pButtonListener = dispatcher().addCustomEventListener(
-        EVENT_CLICK_ONLINE_LOGIN_BUTTON, [this](engine::EventCustom* event) { onButton(event); });
-    m_pNetLoginListener = dispatcher().addCustomEventListener(
-        NET_EVENT_LOGIN, [this](engine::EventCustom* event) { onNetLogin(event); });
+    m_listeners.add(&m_pButtonListener, EVENT_CLICK_ONLINE_LOGIN_BUTTON,
+                    [this](engine::EventCustom* event) { onButton(event); });
+    m_listeners.add(&m_pNetLoginListener, NET_EVENT_LOGIN,
+                    [this](engine::EventCustom* event) { onNetLogin(event); });
 }
 
 void QorLoginPanelController::removeEventListener() {
-    dispatcher().removeEventListener(m_pButtonListener);
-    dispatcher().removeEventListener(m_pNetLoginListener);
-    m_pButtonListener = nullptr;
-    m_pNetLoginListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorLoginPanelController::destroy() {
@@ -79,13 +71,15 @@ void QorLoginPanelController::onButton(engine::EventCustom* event) {
             onLoginClick();
             break;
         case QorLoginPanel::BUTTON_REGISTER:
-            dispatcher().dispatchCustomEvent(EVENT_CLICK_ONLINE_LOGIN_REGISTER);
+            engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+                EVENT_CLICK_ONLINE_LOGIN_REGISTER);
             break;
         case QorLoginPanel::BUTTON_GUEST:
             onGuestLoginClick();
             break;
         case QorLoginPanel::BUTTON_BACK:
-            dispatcher().dispatchCustomEvent(EVENT_CLICK_ONLINE_LOGIN_CANCEL);
+            engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+                EVENT_CLICK_ONLINE_LOGIN_CANCEL);
             break;
         case QorLoginPanel::BUTTON_AUTO_LOGIN:
             onAutoLogin();
@@ -152,7 +146,8 @@ void QorLoginPanelController::onNetLogin(engine::EventCustom* event) {
     QorLoadingPanelController::getInstance()->clear(m_nLoadingTicket);
     if (event->getUserData() != nullptr) {
         // The scene ends this form while handling it; nothing of it is touched afterwards.
-        dispatcher().dispatchCustomEvent(EVENT_CLICK_ONLINE_LOGIN_SUCCESS);
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+            EVENT_CLICK_ONLINE_LOGIN_SUCCESS);
         return;
     }
     if (m_pLoginPanel != nullptr) {

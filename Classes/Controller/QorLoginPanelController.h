@@ -2,10 +2,10 @@
 
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class QorLoginPanel;
@@ -39,6 +39,7 @@ private:
     void onButton(engine::EventCustom* event);
     void onNetLogin(engine::EventCustom* event);
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pButtonListener = nullptr;
     engine::EventListenerCustom* m_pNetLoginListener = nullptr;
     QorLoginPanel* m_pLoginPanel = nullptr;

@@ -4,10 +4,7 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Data/QorGlobalDefine.h"
 #include "Classes/View/layer/MainMenuLayer.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -45,27 +42,20 @@ MainMenuLayer* QorMainMenuLayerController::getMainMenuLayer() {
 }
 
 void QorMainMenuLayerController::addEventListener() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
-    m_pHumanComputerListener = dispatcher.addCustomEventListener(
-        "EVENT_MAIN_MENU_HUMAN_COMPUTER", [](engine::EventCustom*) {
-            QorSceneController::getInstance()->gotoSceneByType(SCENE_HUMAN_COMPUTER);
-        });
-    m_pHumanHumanListener =
-        dispatcher.addCustomEventListener("EVENT_MAIN_MENU_HUMAN_HUMAN", [](engine::EventCustom*) {
-            QorSceneController::getInstance()->gotoSceneByType(SCENE_HUMAN_HUMAN);
-        });
-    m_pOnlineListener = dispatcher.addCustomEventListener(
-        "EVENT_MAIN_MENU_ONLINE", [this](engine::EventCustom*) { onOnline(); });
+    m_listeners.add(&m_pHumanComputerListener, "EVENT_MAIN_MENU_HUMAN_COMPUTER",
+                    [](engine::EventCustom*) {
+                        QorSceneController::getInstance()->gotoSceneByType(SCENE_HUMAN_COMPUTER);
+                    });
+    m_listeners.add(&m_pHumanHumanListener, "EVENT_MAIN_MENU_HUMAN_HUMAN",
+                    [](engine::EventCustom*) {
+                        QorSceneController::getInstance()->gotoSceneByType(SCENE_HUMAN_HUMAN);
+                    });
+    m_listeners.add(&m_pOnlineListener, "EVENT_MAIN_MENU_ONLINE",
+                    [this](engine::EventCustom*) { onOnline(); });
 }
 
 void QorMainMenuLayerController::removeEventListener() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
-    dispatcher.removeEventListener(m_pHumanComputerListener);
-    dispatcher.removeEventListener(m_pHumanHumanListener);
-    dispatcher.removeEventListener(m_pOnlineListener);
-    m_pHumanComputerListener = nullptr;
-    m_pHumanHumanListener = nullptr;
-    m_pOnlineListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorMainMenuLayerController::onOnline() {

@@ -2,10 +2,7 @@
 
 #include "Classes/View/layer/MainMenuLayer.h"
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}  // namespace engine
+#include "engine/event/EventListenerSet.h"
 
 // The main menu: made once at start-up and kept for the whole run, with its one root layer that
 // every return to the menu shows again, and the listeners that leave it for a game or for the
@@ -28,6 +25,7 @@ private:
 
     static QorMainMenuLayerController* sm_pMainMenuController;
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pHumanHumanListener;
     engine::EventListenerCustom* m_pHumanComputerListener;
     engine::EventListenerCustom* m_pOnlineListener;

@@ -11,7 +11,6 @@
 #include "Classes/View/panel/UIMenuPanel.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
@@ -110,19 +109,14 @@ void QorMenuController::onTouchButton(engine::Ref* sender,
 }
 
 void QorMenuController::addEventListener() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
-    m_pSystemSetListener = dispatcher.addCustomEventListener(
-        "EVENT_CLICK_MENU_SYSTEMSET", [this](engine::EventCustom*) { onSystemSetClosed(); });
-    m_pSoftInfoListener = dispatcher.addCustomEventListener(
-        "EVENT_CLICK_MENU_SOFTINFO", [this](engine::EventCustom*) { onSoftInfoClosed(); });
+    m_listeners.add(&m_pSystemSetListener, "EVENT_CLICK_MENU_SYSTEMSET",
+                    [this](engine::EventCustom*) { onSystemSetClosed(); });
+    m_listeners.add(&m_pSoftInfoListener, "EVENT_CLICK_MENU_SOFTINFO",
+                    [this](engine::EventCustom*) { onSoftInfoClosed(); });
 }
 
 void QorMenuController::removeEventListener() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
-    dispatcher.removeEventListener(m_pSystemSetListener);
-    dispatcher.removeEventListener(m_pSoftInfoListener);
-    m_pSystemSetListener = nullptr;
-    m_pSoftInfoListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorMenuController::destroy() {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 #include "engine/ui/Widget.h"
-
-namespace engine {
-class EventListenerCustom;
-}  // namespace engine
 
 class QorFunctionSetController;
 class QorSoftInfoPanelController;
@@ -44,4 +41,5 @@ private:
     engine::EventListenerCustom* m_pSoftInfoListener;
     QorFunctionSetController* m_pFunctionSetController;
     engine::EventListenerCustom* m_pSystemSetListener;
+    engine::EventListenerSet m_listeners;
 };

@@ -54,11 +54,12 @@ void QorModifyNamePanelController::createModifyNamePanel() {
 }
 
 void QorModifyNamePanelController::addEventListener() {
-    m_pListener = QorFormRequest::listen(kButtonEvent, kBackEvent, [this] { sendModifyName(); });
+    m_listeners.add(&m_pListener, kButtonEvent,
+                    QorFormRequest::buttonHandler(kBackEvent, [this] { sendModifyName(); }));
 }
 
 void QorModifyNamePanelController::removeEventListener() {
-    QorFormRequest::unlisten(m_pListener);
+    m_listeners.clear();
 }
 
 void QorModifyNamePanelController::destroy() {

@@ -5,10 +5,7 @@
 #include "Classes/Component/Http/RuvHttpError.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}  // namespace engine
+#include "engine/event/EventListenerSet.h"
 
 class QorModifyNamePanel;
 
@@ -42,6 +39,7 @@ public:
 private:
     QorModifyNamePanelController();
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
     QorModifyNamePanel* m_pModifyNamePanel;  // retained while shown
     // What the last request carried: the form may hold another text by the time it is answered.

@@ -56,11 +56,12 @@ void QorModifyPwdPanelController::createModifyPwdPanel() {
 }
 
 void QorModifyPwdPanelController::addEventListener() {
-    m_pListener = QorFormRequest::listen(kButtonEvent, kBackEvent, [this] { sendModifyPwd(); });
+    m_listeners.add(&m_pListener, kButtonEvent,
+                    QorFormRequest::buttonHandler(kBackEvent, [this] { sendModifyPwd(); }));
 }
 
 void QorModifyPwdPanelController::removeEventListener() {
-    QorFormRequest::unlisten(m_pListener);
+    m_listeners.clear();
 }
 
 void QorModifyPwdPanelController::destroy() {

@@ -5,10 +5,7 @@
 #include "Classes/Component/Http/RuvHttpError.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}  // namespace engine
+#include "engine/event/EventListenerSet.h"
 
 class QorModifyPwdPanel;
 
@@ -43,6 +40,7 @@ public:
 private:
     QorModifyPwdPanelController();
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
     QorModifyPwdPanel* m_pModifyPwdPanel;  // retained while shown
     // The new password the last request carried: only that one may become the saved password.

@@ -10,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
@@ -102,23 +101,16 @@ void QorNewGameController::destroyLayer() {
 }
 
 void QorNewGameController::addEventListener() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
-    m_pMenuListener = dispatcher.addCustomEventListener(
-        kMenuEvent, [this](engine::EventCustom* event) { onMenuPress(event); });
-    m_pSizeListener = dispatcher.addCustomEventListener(
-        kSizeEvent, [this](engine::EventCustom* event) { onSizeAnswer(event); });
-    m_pLevelListener = dispatcher.addCustomEventListener(
-        kLevelEvent, [this](engine::EventCustom* event) { onLevelAnswer(event); });
+    m_listeners.add(&m_pMenuListener, kMenuEvent,
+                    [this](engine::EventCustom* event) { onMenuPress(event); });
+    m_listeners.add(&m_pSizeListener, kSizeEvent,
+                    [this](engine::EventCustom* event) { onSizeAnswer(event); });
+    m_listeners.add(&m_pLevelListener, kLevelEvent,
+                    [this](engine::EventCustom* event) { onLevelAnswer(event); });
 }
 
 void QorNewGameController::removeEventListener() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
-    dispatcher.removeEventListener(m_pLevelListener);
-    dispatcher.removeEventListener(m_pSizeListener);
-    dispatcher.removeEventListener(m_pMenuListener);
-    m_pLevelListener = nullptr;
-    m_pSizeListener = nullptr;
-    m_pMenuListener = nullptr;
+    m_listeners.clear();
 }
 
 int QorNewGameController::getGridNum() {

@@ -2,10 +2,10 @@
 
 #include "Classes/Data/QorSettingTypes.h"
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 class Node;
 }  // namespace engine
 
@@ -63,6 +63,7 @@ private:
     UINewGamePanel* m_pNewGamePanel;
     QorPadSizePanel* m_pPadSizePanel;
     QorAiLevelPanel* m_pAiLevelPanel;
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pMenuListener;
     engine::EventListenerCustom* m_pSizeListener;
     engine::EventListenerCustom* m_pLevelListener;

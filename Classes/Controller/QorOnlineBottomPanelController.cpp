@@ -5,9 +5,6 @@
 #include "Classes/Controller/QorInfoPressRouter.h"
 #include "Classes/View/panel/QorOnlineBottomPanel.h"
 #include "engine/base/Log.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
@@ -47,15 +44,13 @@ void QorOnlineBottomPanelController::createOnlineBottomLayer() {
 }
 
 void QorOnlineBottomPanelController::addEventListener() {
-    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        kPressEvent, [](engine::EventCustom* event) {
-            QorInfoPressRouter::forward(event, kButtonEvents, QorOnlineBottomPanel::BUTTON_COUNT);
-        });
+    m_listeners.add(&m_pListener, kPressEvent, [](engine::EventCustom* event) {
+        QorInfoPressRouter::forward(event, kButtonEvents, QorOnlineBottomPanel::BUTTON_COUNT);
+    });
 }
 
 void QorOnlineBottomPanelController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pListener);
-    m_pListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorOnlineBottomPanelController::destroy() {

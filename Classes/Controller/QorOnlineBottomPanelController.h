@@ -3,10 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}
+#include "engine/event/EventListenerSet.h"
 
 class QorOnlineBottomPanel;
 
@@ -32,6 +29,7 @@ public:
 private:
     QorOnlineBottomPanelController();
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
     QorOnlineBottomPanel* m_pBottomPanel;
 };

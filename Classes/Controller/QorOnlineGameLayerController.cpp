@@ -30,8 +30,6 @@
 #include "Classes/View/panel/QorTipPanel.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -53,10 +51,6 @@ const int kColourWhite = 1;
 // The player card shows the own record for 1 and the opponent's for 0.
 const int kOwnCard = 1;
 const int kOppoCard = 0;
-
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
-}
 
 intptr_t intData(engine::EventCustom* event) {
     return reinterpret_cast<intptr_t>(event->getUserData());
@@ -155,54 +149,45 @@ void QorOnlineGameLayerController::destroyLayer() {
     removeEventListener();
 }
 
-void QorOnlineGameLayerController::listen(
-    const char* name, void (QorOnlineGameLayerController::*handler)(engine::EventCustom*)) {
-    m_vecListeners.push_back(dispatcher().addCustomEventListener(
-        name, [this, handler](engine::EventCustom* event) { (this->*handler)(event); }));
-}
-
 void QorOnlineGameLayerController::addEventListener() {
     using C = QorOnlineGameLayerController;
-    listen(NET_EVENT_SOCKET_NO_CONNECTION, &C::onSocketNoConnection);
-    listen(NET_EVENT_ENTER_ROOM, &C::onEnterRoom);
-    listen("EVENT_CLICK_ONLINE_MATCH_CHAT_BUTTON", &C::onChatButton);
-    listen(NET_EVENT_CHAT, &C::onOppoChat);
-    listen("EVENT_CLICK_ONLINE_MATCH_MENU_BUTTON", &C::onMenuButton);
-    listen("EVENT_CLICK_ONLINE_MENU_FUNCTION_SET", &C::onMenuFunctionSet);
-    listen("EVENT_CLICK_MENU_SYSTEMSET", &C::onSystemSetClosed);
-    listen("EVENT_CLICK_ONLINE_MENU_CLOSE", &C::onMenuClose);
-    listen("EVENT_CLICK_ONLINE_PLAYER_MATCH_FLAG", &C::onPlayerFlag);
-    listen("EVENT_CLICK_ONLINE_OPPO_MATCH_FLAG", &C::onOppoFlag);
-    listen("EVENT_CLICK_DESK_MATCH_READY", &C::onReady);
-    listen("EVENT_CLICK_DESK_MATCH_CHANGE", &C::onChangeTable);
-    listen("EVENT_CLICK_DESK_MATCH_LEAVE", &C::onLeave);
-    listen(NET_EVENT_UPDATE_TABLE_INFO, &C::onUpdateTableInfo);
-    listen(NET_EVENT_BEGIN, &C::onBegin);
-    listen(NET_EVENT_TRUN_ME, &C::onTurnMe);
-    listen(NET_EVENT_TRUN_OPPO, &C::onTurnOppo);
-    listen(NET_EVENT_MOVE, &C::onMove);
-    listen("EVENT_CLICK_ONLINE_MENU_REGRET_TIPPANEL_CONFIRM", &C::onRegretConfirm);
-    listen(NET_EVENT_OPPO_AGREE_UNDO, &C::onOppoAgreeUndo);
-    listen("EVENT_CLICK_ONLINE_MENU_GIVEUP_TIPPANEL_CONFIRM", &C::onGiveUpConfirm);
-    listen(NET_EVENT_OPPO_AGREE_DRAW, &C::onOppoAgreeDraw);
-    listen("EVENT_CLICK_ONLINE_MENU_DRAW_TIPPANEL_CONFIRM", &C::onDrawConfirm);
-    listen(NET_EVENT_AGREE_UNDO, &C::onAgreeUndo);
-    listen("NET_EVENT_AGREE_UNDO_TIPPANEL_CONFIRM", &C::onAgreeUndoConfirm);
-    listen(NET_EVENT_AGREE_DRAW, &C::onAgreeDraw);
-    listen("NET_EVENT_AGREE_DRAW_TIPPANEL_CONFIRM", &C::onAgreeDrawConfirm);
-    listen(NET_EVENT_RESULT, &C::onResult);
-    listen("EVENT_CLICK_ONLINE_RESULT_CONFIRM_MENU", &C::onResultConfirm);
-    listen(EVENT_CHECK_TIME, &C::onCheckTime);
-    listen(NET_EVENT_OPPO_READY, &C::onOppoReady);
-    listen(NET_EVENT_OPPO_LEAVE, &C::onOppoLeave);
-    listen("EVENT_PLAYER_SELECT_ONLINE_CHAT_TEXT", &C::onSelectChatText);
+    m_listeners.add(NET_EVENT_SOCKET_NO_CONNECTION, this, &C::onSocketNoConnection);
+    m_listeners.add(NET_EVENT_ENTER_ROOM, this, &C::onEnterRoom);
+    m_listeners.add("EVENT_CLICK_ONLINE_MATCH_CHAT_BUTTON", this, &C::onChatButton);
+    m_listeners.add(NET_EVENT_CHAT, this, &C::onOppoChat);
+    m_listeners.add("EVENT_CLICK_ONLINE_MATCH_MENU_BUTTON", this, &C::onMenuButton);
+    m_listeners.add("EVENT_CLICK_ONLINE_MENU_FUNCTION_SET", this, &C::onMenuFunctionSet);
+    m_listeners.add("EVENT_CLICK_MENU_SYSTEMSET", this, &C::onSystemSetClosed);
+    m_listeners.add("EVENT_CLICK_ONLINE_MENU_CLOSE", this, &C::onMenuClose);
+    m_listeners.add("EVENT_CLICK_ONLINE_PLAYER_MATCH_FLAG", this, &C::onPlayerFlag);
+    m_listeners.add("EVENT_CLICK_ONLINE_OPPO_MATCH_FLAG", this, &C::onOppoFlag);
+    m_listeners.add("EVENT_CLICK_DESK_MATCH_READY", this, &C::onReady);
+    m_listeners.add("EVENT_CLICK_DESK_MATCH_CHANGE", this, &C::onChangeTable);
+    m_listeners.add("EVENT_CLICK_DESK_MATCH_LEAVE", this, &C::onLeave);
+    m_listeners.add(NET_EVENT_UPDATE_TABLE_INFO, this, &C::onUpdateTableInfo);
+    m_listeners.add(NET_EVENT_BEGIN, this, &C::onBegin);
+    m_listeners.add(NET_EVENT_TRUN_ME, this, &C::onTurnMe);
+    m_listeners.add(NET_EVENT_TRUN_OPPO, this, &C::onTurnOppo);
+    m_listeners.add(NET_EVENT_MOVE, this, &C::onMove);
+    m_listeners.add("EVENT_CLICK_ONLINE_MENU_REGRET_TIPPANEL_CONFIRM", this, &C::onRegretConfirm);
+    m_listeners.add(NET_EVENT_OPPO_AGREE_UNDO, this, &C::onOppoAgreeUndo);
+    m_listeners.add("EVENT_CLICK_ONLINE_MENU_GIVEUP_TIPPANEL_CONFIRM", this, &C::onGiveUpConfirm);
+    m_listeners.add(NET_EVENT_OPPO_AGREE_DRAW, this, &C::onOppoAgreeDraw);
+    m_listeners.add("EVENT_CLICK_ONLINE_MENU_DRAW_TIPPANEL_CONFIRM", this, &C::onDrawConfirm);
+    m_listeners.add(NET_EVENT_AGREE_UNDO, this, &C::onAgreeUndo);
+    m_listeners.add("NET_EVENT_AGREE_UNDO_TIPPANEL_CONFIRM", this, &C::onAgreeUndoConfirm);
+    m_listeners.add(NET_EVENT_AGREE_DRAW, this, &C::onAgreeDraw);
+    m_listeners.add("NET_EVENT_AGREE_DRAW_TIPPANEL_CONFIRM", this, &C::onAgreeDrawConfirm);
+    m_listeners.add(NET_EVENT_RESULT, this, &C::onResult);
+    m_listeners.add("EVENT_CLICK_ONLINE_RESULT_CONFIRM_MENU", this, &C::onResultConfirm);
+    m_listeners.add(EVENT_CHECK_TIME, this, &C::onCheckTime);
+    m_listeners.add(NET_EVENT_OPPO_READY, this, &C::onOppoReady);
+    m_listeners.add(NET_EVENT_OPPO_LEAVE, this, &C::onOppoLeave);
+    m_listeners.add("EVENT_PLAYER_SELECT_ONLINE_CHAT_TEXT", this, &C::onSelectChatText);
 }
 
 void QorOnlineGameLayerController::removeEventListener() {
-    for (engine::EventListenerCustom* listener : m_vecListeners) {
-        dispatcher().removeEventListener(listener);
-    }
-    m_vecListeners.clear();
+    m_listeners.clear();
 }
 
 void QorOnlineGameLayerController::createDeskMatchPanel() {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 class Layer;
 }  // namespace engine
 
@@ -73,9 +71,6 @@ public:
 private:
     QorOnlineGameLayerController();
 
-    void listen(const char* name,
-                void (QorOnlineGameLayerController::*handler)(engine::EventCustom*));
-
     void onSocketNoConnection(engine::EventCustom* event);
     void onEnterRoom(engine::EventCustom* event);
     void onChatButton(engine::EventCustom* event);
@@ -133,7 +128,7 @@ private:
     // From a game's begin until its result is confirmed; the desk bar is away meanwhile.
     bool m_bInGame = false;
 
-    std::vector<engine::EventListenerCustom*> m_vecListeners;
+    engine::EventListenerSet m_listeners;
     QorOnlineGameLayer* m_pGameLayer = nullptr;  // retained
     QorDeskMatchPanelController* m_pDeskMatchPanelController = nullptr;
     QorGamePlayerInfoPanelController* m_pGamePlayerInfoPanelController = nullptr;

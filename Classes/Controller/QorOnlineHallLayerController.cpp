@@ -30,10 +30,7 @@
 #include "Classes/View/panel/QorTipPanel.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -50,10 +47,6 @@ intptr_t valueOf(const engine::EventCustom* event) {
 
 void toast(const std::string& text) {
     QorTipPanelController::getInstance()->showBlackPanel(text, kToastSeconds);
-}
-
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
 }
 
 // Shows a panel through its controller's `make` unless one is shown.
@@ -133,21 +126,13 @@ void QorOnlineHallLayerController::createLayer() {
 }
 
 void QorOnlineHallLayerController::addEventListener() {
-    static_assert(sizeof(LISTENING) / sizeof(LISTENING[0]) == LISTENER_COUNT,
-                  "one listener handle per row");
-    for (int i = 0; i < LISTENER_COUNT; ++i) {
-        const Handler handler = LISTENING[i].handler;
-        m_pListeners[i] = dispatcher().addCustomEventListener(
-            LISTENING[i].event,
-            [this, handler](engine::EventCustom* event) { (this->*handler)(event); });
+    for (const Listening& row : LISTENING) {
+        m_listeners.add(row.event, this, row.handler);
     }
 }
 
 void QorOnlineHallLayerController::removeEventListener() {
-    for (engine::EventListenerCustom*& listener : m_pListeners) {
-        dispatcher().removeEventListener(listener);
-        listener = nullptr;
-    }
+    m_listeners.clear();
 }
 
 void QorOnlineHallLayerController::destroyLayer() {

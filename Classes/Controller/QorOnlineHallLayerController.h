@@ -1,15 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/Data/QorSettingTypes.h"
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 class Layer;
 }  // namespace engine
 
@@ -94,7 +93,6 @@ private:
         Handler handler;
     };
     static const Listening LISTENING[];
-    static const int LISTENER_COUNT = 25;
 
     QorOnlineHallLayerController() = default;
 
@@ -135,7 +133,7 @@ private:
     // after the hall has been left nor lead a later hall to a table it did not ask for.
     void closeGameServer();
 
-    std::array<engine::EventListenerCustom*, LISTENER_COUNT> m_pListeners{};
+    engine::EventListenerSet m_listeners;
     QorOnlineHallLayer* m_pHallLayer = nullptr;  // retained
     QorOnlineRoomPanelController* m_pRoomPanelController = nullptr;
     QorOnlineBottomPanelController* m_pBottomPanelController = nullptr;

@@ -8,9 +8,6 @@
 #include "Classes/Data/Tool.h"
 #include "Classes/View/panel/QorOnlineMatchInfoPanel.h"
 #include "Classes/View/panel/USERINFO.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
@@ -67,20 +64,14 @@ void QorOnlineMatchInfoPanelController::updatePanelInfo() {
 }
 
 void QorOnlineMatchInfoPanelController::addEventListener() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
-    m_pUpdateListener = dispatcher.addCustomEventListener(
-        "NET_EVENT_UPDATE_TABLE_INFO", [this](engine::EventCustom*) { updatePanelInfo(); });
-    m_pUndisplayListener =
-        dispatcher.addCustomEventListener("EVENT_CLICK_ONLINE_MATCH_PANEL_UNDISPLAY",
-                                          [this](engine::EventCustom*) { destroyPanel(); });
+    m_listeners.add(&m_pUpdateListener, "NET_EVENT_UPDATE_TABLE_INFO",
+                    [this](engine::EventCustom*) { updatePanelInfo(); });
+    m_listeners.add(&m_pUndisplayListener, "EVENT_CLICK_ONLINE_MATCH_PANEL_UNDISPLAY",
+                    [this](engine::EventCustom*) { destroyPanel(); });
 }
 
 void QorOnlineMatchInfoPanelController::removeEventListener() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
-    dispatcher.removeEventListener(m_pUpdateListener);
-    dispatcher.removeEventListener(m_pUndisplayListener);
-    m_pUpdateListener = nullptr;
-    m_pUndisplayListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorOnlineMatchInfoPanelController::destroyPanel() {

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}
+#include "engine/event/EventListenerSet.h"
 
 class QorOnlineMatchInfoPanel;
 
@@ -29,6 +26,7 @@ public:
 private:
     explicit QorOnlineMatchInfoPanelController(int who);
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pUpdateListener;
     engine::EventListenerCustom* m_pUndisplayListener;
     QorOnlineMatchInfoPanel* m_pMatchInfoPanel;

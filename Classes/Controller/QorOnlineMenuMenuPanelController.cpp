@@ -8,7 +8,6 @@
 #include "Classes/View/panel/QorTipPanel.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
@@ -53,14 +52,12 @@ void QorOnlineMenuMenuPanelController::createOnlineMenuMenuPanel() {
 }
 
 void QorOnlineMenuMenuPanelController::addEventListener() {
-    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        "EVENT_CLICK_ONLINE_MENU_MENU",
-        [this](engine::EventCustom* event) { onMenuChoice(event); });
+    m_listeners.add(&m_pListener, "EVENT_CLICK_ONLINE_MENU_MENU",
+                    [this](engine::EventCustom* event) { onMenuChoice(event); });
 }
 
 void QorOnlineMenuMenuPanelController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pListener);
-    m_pListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorOnlineMenuMenuPanelController::destroy() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class QorOnlineMenuMenuPanel;
@@ -29,6 +29,7 @@ private:
     QorOnlineMenuMenuPanelController();
     void onMenuChoice(engine::EventCustom* event);
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
     QorOnlineMenuMenuPanel* m_pMenuPanel;
 };

@@ -3,9 +3,6 @@
 #include "Classes/App/QorZorderLayerManager.h"
 #include "Classes/Controller/QorInfoPressRouter.h"
 #include "Classes/View/panel/QorOnlineRoomPanel.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
@@ -47,14 +44,12 @@ void QorOnlineRoomPanelController::destroyOnlineRoomLayer() {
 }
 
 void QorOnlineRoomPanelController::addEventListener() {
-    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        "EVENT_CLICK_ONLINE_ROOM_BUTTON",
-        [this](engine::EventCustom* event) { onRoomButton(event); });
+    m_listeners.add(&m_pListener, "EVENT_CLICK_ONLINE_ROOM_BUTTON",
+                    [this](engine::EventCustom* event) { onRoomButton(event); });
 }
 
 void QorOnlineRoomPanelController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pListener);
-    m_pListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorOnlineRoomPanelController::destroy() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class QorOnlineRoomPanel;
@@ -31,6 +31,7 @@ private:
     // Posts the hall's event for the pressed index; other values post nothing.
     void onRoomButton(engine::EventCustom* event);
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
     QorOnlineRoomPanel* m_pRoomPanel;
 };

@@ -4,9 +4,6 @@
 #include "Classes/Controller/QorInfoPressRouter.h"
 #include "Classes/View/panel/QorPersonalInfoPanel.h"
 #include "engine/base/Log.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
@@ -44,15 +41,13 @@ void QorPersonalInfoPanelController::createPersonalInfoPanel(int id) {
 }
 
 void QorPersonalInfoPanelController::addEventListener() {
-    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        kPressEvent, [](engine::EventCustom* event) {
-            QorInfoPressRouter::forward(event, kButtonEvents, QorPersonalInfoPanel::BUTTON_COUNT);
-        });
+    m_listeners.add(&m_pListener, kPressEvent, [](engine::EventCustom* event) {
+        QorInfoPressRouter::forward(event, kButtonEvents, QorPersonalInfoPanel::BUTTON_COUNT);
+    });
 }
 
 void QorPersonalInfoPanelController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pListener);
-    m_pListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorPersonalInfoPanelController::destroy() {

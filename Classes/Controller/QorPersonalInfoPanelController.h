@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}
+#include "engine/event/EventListenerSet.h"
 
 class QorPersonalInfoPanel;
 
@@ -30,6 +27,7 @@ public:
 private:
     QorPersonalInfoPanelController();
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
     QorPersonalInfoPanel* m_pPersonalInfoPanel;
 };

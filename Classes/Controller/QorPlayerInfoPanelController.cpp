@@ -4,9 +4,6 @@
 #include "Classes/Controller/QorInfoPressRouter.h"
 #include "Classes/View/panel/QorPlayerInfoPanel.h"
 #include "engine/base/Log.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
@@ -44,15 +41,13 @@ void QorPlayerInfoPanelController::createPlayerInfoPanel() {
 }
 
 void QorPlayerInfoPanelController::addEventListener() {
-    m_pListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        kPressEvent, [](engine::EventCustom* event) {
-            QorInfoPressRouter::forward(event, kButtonEvents, QorPlayerInfoPanel::BUTTON_COUNT);
-        });
+    m_listeners.add(&m_pListener, kPressEvent, [](engine::EventCustom* event) {
+        QorInfoPressRouter::forward(event, kButtonEvents, QorPlayerInfoPanel::BUTTON_COUNT);
+    });
 }
 
 void QorPlayerInfoPanelController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pListener);
-    m_pListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorPlayerInfoPanelController::destroy() {

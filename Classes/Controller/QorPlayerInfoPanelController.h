@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}
+#include "engine/event/EventListenerSet.h"
 
 class QorPlayerInfoPanel;
 
@@ -28,6 +25,7 @@ public:
 private:
     QorPlayerInfoPanelController();
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
     QorPlayerInfoPanel* m_pPlayerInfoPanel;
 };

@@ -13,7 +13,6 @@
 #include "Classes/View/panel/QorRegisterPanel.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 
@@ -21,10 +20,6 @@ namespace {
 const float kTimeOutSeconds = 3.0f;
 // The server's answer when the account name is taken.
 const intptr_t kNameTaken = 1;
-
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
-}
 }  // namespace
 
 QorRegisterPanelController* QorRegisterPanelController::create() {
@@ -54,18 +49,14 @@ void QorRegisterPanelController::destroyLoginLayer() {
 }
 
 void QorRegisterPanelController::addEventListener() {
-    m_pNetRegisterListener = dispatcher().addCustomEventListener(
-        NET_EVENT_REGISTER, [](engine::EventCustom* event) { onNetRegister(event); });
-    m_pButtonListener = dispatcher().addCustomEventListener(
-        EVENT_CLICK_ONLINE_REGISTER_BUTTON,
-        [this](engine::EventCustom* event) { onButton(event); });
+    m_listeners.add(&m_pNetRegisterListener, NET_EVENT_REGISTER,
+                    [](engine::EventCustom* event) { onNetRegister(event); });
+    m_listeners.add(&m_pButtonListener, EVENT_CLICK_ONLINE_REGISTER_BUTTON,
+                    [this](engine::EventCustom* event) { onButton(event); });
 }
 
 void QorRegisterPanelController::removeEventListener() {
-    dispatcher().removeEventListener(m_pButtonListener);
-    dispatcher().removeEventListener(m_pNetRegisterListener);
-    m_pButtonListener = nullptr;
-    m_pNetRegisterListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorRegisterPanelController::destroy() {
@@ -79,7 +70,8 @@ void QorRegisterPanelController::onButton(engine::EventCustom* event) {
             onRegisterClick();
             break;
         case QorRegisterPanel::BUTTON_BACK:
-            dispatcher().dispatchCustomEvent(EVENT_CLICK_ONLINE_REGISTER_CANCEL);
+            engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+                EVENT_CLICK_ONLINE_REGISTER_CANCEL);
             break;
         default:
             break;
@@ -142,7 +134,8 @@ void QorRegisterPanelController::onNetRegister(engine::EventCustom* event) {
     const intptr_t code = reinterpret_cast<intptr_t>(event->getUserData());
     if (code == 0) {
         QorFormRequest::toast("注册成功，请牢记用户名和密码");
-        dispatcher().dispatchCustomEvent(EVENT_CLICK_ONLINE_REGISTER_CANCEL);
+        engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+            EVENT_CLICK_ONLINE_REGISTER_CANCEL);
     } else if (code == kNameTaken) {
         QorFormRequest::toast("用户名重复，请更换一个试一试");
     } else {

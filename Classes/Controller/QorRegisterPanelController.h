@@ -2,10 +2,10 @@
 
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class QorRegisterPanel;
@@ -38,6 +38,7 @@ private:
     void reject(const char* text, int field, int secondField = -1);
     static void onNetRegister(engine::EventCustom* event);
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pButtonListener = nullptr;
     engine::EventListenerCustom* m_pNetRegisterListener = nullptr;
     QorRegisterPanel* m_pRegisterPanel = nullptr;

@@ -10,7 +10,6 @@
 #include "Classes/View/panel/QorSetPanel.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -24,12 +23,9 @@ const char* const kSaveEvent = "EVENT_CLICK_HUMAN_COMPUTER_SCENE_SAVE_DATA";
 // The level chooser's answer for a touch beside its buttons.
 const int kNoLevel = 7;
 
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
-}
-
 void post(const char* name, intptr_t value) {
-    dispatcher().dispatchCustomEvent(name, reinterpret_cast<void*>(value));
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(
+        name, reinterpret_cast<void*>(value));
 }
 
 int valueOf(engine::EventCustom* event) {
@@ -78,17 +74,14 @@ void QorSetPanelController::createPanel() {
 }
 
 void QorSetPanelController::addEventListener() {
-    m_pGameSetListener = dispatcher().addCustomEventListener(
-        kPressEvent, [this](engine::EventCustom* event) { onGameSet(valueOf(event)); });
-    m_pLevelListener = dispatcher().addCustomEventListener(
-        kLevelAnswerEvent, [this](engine::EventCustom* event) { onLevel(valueOf(event)); });
+    m_listeners.add(&m_pGameSetListener, kPressEvent,
+                    [this](engine::EventCustom* event) { onGameSet(valueOf(event)); });
+    m_listeners.add(&m_pLevelListener, kLevelAnswerEvent,
+                    [this](engine::EventCustom* event) { onLevel(valueOf(event)); });
 }
 
 void QorSetPanelController::removeEventListener() {
-    dispatcher().removeEventListener(m_pGameSetListener);
-    m_pGameSetListener = nullptr;
-    dispatcher().removeEventListener(m_pLevelListener);
-    m_pLevelListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorSetPanelController::destroy() {
@@ -122,7 +115,7 @@ void QorSetPanelController::saveData() {
     settings->setBackground(m_nBackground);
     settings->setIsShowStepNumber(m_bShowStepNumber);
     settings->setTipLevel(m_nTipLevel);
-    dispatcher().dispatchCustomEvent(kSaveEvent);
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(kSaveEvent);
 }
 
 void QorSetPanelController::onGameSet(int index) {

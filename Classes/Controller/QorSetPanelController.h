@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}  // namespace engine
+#include "engine/event/EventListenerSet.h"
 
 class QorAiLevelPanel;
 class QorSetPanel;
@@ -49,4 +46,5 @@ private:
     bool m_bShowStepNumber;
     int m_nTipLevel;
     engine::EventListenerCustom* m_pLevelListener;
+    engine::EventListenerSet m_listeners;
 };

@@ -8,7 +8,6 @@
 #include "Classes/View/panel/QorSoundSetPanel.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -55,13 +54,12 @@ void QorSoundSetPanelController::createPanel() {
 }
 
 void QorSoundSetPanelController::addEventListener() {
-    m_pSoundSetListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        EVENT_CLICK_SOUNDSET, [this](engine::EventCustom* event) { onSoundSet(event); });
+    m_listeners.add(&m_pSoundSetListener, EVENT_CLICK_SOUNDSET,
+                    [this](engine::EventCustom* event) { onSoundSet(event); });
 }
 
 void QorSoundSetPanelController::removeEventListener() {
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pSoundSetListener);
-    m_pSoundSetListener = nullptr;
+    m_listeners.clear();
 }
 
 void QorSoundSetPanelController::destroy() {

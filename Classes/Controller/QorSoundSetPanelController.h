@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 }  // namespace engine
 
 class QorSoundSetPanel;
@@ -39,6 +39,7 @@ private:
     // Acts on a press of page button `index`.
     void onSoundSet(engine::EventCustom* event);
 
+    engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pSoundSetListener = nullptr;
     QorSoundSetPanel* m_pSoundSetPanel = nullptr;  // retained while shown
     int m_nSavedEffect = 0;  // when the page opened (or at its last "确定"): 1 on, 0 off

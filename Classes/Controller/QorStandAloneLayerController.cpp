@@ -14,9 +14,6 @@
 #include "Classes/Game/GameController.h"
 #include "Classes/View/layer/HumanComputerLayer.h"
 #include "engine/event/EventCustom.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -24,10 +21,6 @@ const char* const kBackEvent = "EVENT_CLICK_HUMAN_COMPUTER_SCENE_BACK";
 const char* const kSaveDataEvent = "EVENT_CLICK_HUMAN_COMPUTER_SCENE_SAVE_DATA";
 const char* const kPopupResultEvent = "EVENT_POPUP_RESULT_PANEL";
 const char* const kResultConfirmEvent = "EVENT_CLICK_RESULT_CONFIRM_MENU";
-
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().getEventDispatcher();
-}
 
 }  // namespace
 
@@ -64,23 +57,17 @@ void QorStandAloneLayerController::destroyLayer() {
 }
 
 void QorStandAloneLayerController::addEventListener() {
-    m_pBackListener =
-        dispatcher().addCustomEventListener(kBackEvent, [this](engine::EventCustom*) { onBack(); });
-    m_pSaveDataListener = dispatcher().addCustomEventListener(
-        kSaveDataEvent, [this](engine::EventCustom*) { onSaveData(); });
-    m_pPopupResultListener = dispatcher().addCustomEventListener(
-        kPopupResultEvent, [this](engine::EventCustom* event) { onPopupResult(event); });
-    m_pResultConfirmListener = dispatcher().addCustomEventListener(
-        kResultConfirmEvent, [this](engine::EventCustom*) { onResultConfirm(); });
+    m_listeners.add(&m_pBackListener, kBackEvent, [this](engine::EventCustom*) { onBack(); });
+    m_listeners.add(&m_pSaveDataListener, kSaveDataEvent,
+                    [this](engine::EventCustom*) { onSaveData(); });
+    m_listeners.add(&m_pPopupResultListener, kPopupResultEvent,
+                    [this](engine::EventCustom* event) { onPopupResult(event); });
+    m_listeners.add(&m_pResultConfirmListener, kResultConfirmEvent,
+                    [this](engine::EventCustom*) { onResultConfirm(); });
 }
 
 void QorStandAloneLayerController::removeEventListener() {
-    for (engine::EventListenerCustom** listener :
-         {&m_pBackListener, &m_pSaveDataListener, &m_pPopupResultListener,
-          &m_pResultConfirmListener}) {
-        dispatcher().removeEventListener(*listener);
-        *listener = nullptr;
-    }
+    m_listeners.clear();
 }
 
 void QorStandAloneLayerController::onBack() {

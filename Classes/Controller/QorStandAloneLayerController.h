@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/event/EventListenerSet.h"
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
 class Layer;
 }  // namespace engine
 
@@ -52,4 +52,5 @@ private:
     QorResultPanelController* m_pResultPanelController = nullptr;
     QorButtonPanelController* m_pButtonPanelController = nullptr;
     engine::EventListenerCustom* m_pResultConfirmListener = nullptr;
+    engine::EventListenerSet m_listeners;
 };

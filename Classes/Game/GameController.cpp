@@ -12,8 +12,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -46,10 +44,6 @@ GameController::GameController() : m_eventHolder(HELD_EVENT_RETRY) {
 
 GameController::~GameController() {
     cancelHoldBack();
-    if (m_pBoardListener != nullptr) {
-        engine::Director::instance().getEventDispatcher().removeEventListener(m_pBoardListener);
-        m_pBoardListener->release();
-    }
 }
 
 void GameController::InitGame() {
@@ -396,18 +390,13 @@ void GameController::cancelHoldBack() {
 }
 
 void GameController::addBoardListener() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
-    if (m_pBoardListener != nullptr) {
-        dispatcher.removeEventListener(m_pBoardListener);
-        m_pBoardListener->release();
-    }
-    m_pBoardListener =
-        dispatcher.addCustomEventListener(EVENT_BOARD_TOUCHENDED, [this](engine::EventCustom* e) {
-            if (e->getUserData() != nullptr) {
-                onBoardTouchEvent(static_cast<engine::Vec2*>(e->getUserData()));
-            }
-        });
-    m_pBoardListener->retain();
+    // One board listener at a time: every start of a game registers it afresh, last in order.
+    m_listeners.clear();
+    m_listeners.add(&m_pBoardListener, EVENT_BOARD_TOUCHENDED, [this](engine::EventCustom* e) {
+        if (e->getUserData() != nullptr) {
+            onBoardTouchEvent(static_cast<engine::Vec2*>(e->getUserData()));
+        }
+    });
 }
 
 bool GameController::isComputer(int side) {

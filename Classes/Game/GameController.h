@@ -8,10 +8,7 @@
 #include "Classes/Game/QorGameDefine.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-
-namespace engine {
-class EventListenerCustom;
-}
+#include "engine/event/EventListenerSet.h"
 
 class QorOnlineGameLink;
 
@@ -90,7 +87,8 @@ private:
     bool m_bAIBusy = false;
     // The computer's move is held back while the clock is not past this second; 0: no hold-back.
     int64_t m_nShowTime = 0;
-    engine::EventListenerCustom* m_pBoardListener = nullptr;  // retained
+    engine::EventListenerSet m_listeners;
+    engine::EventListenerCustom* m_pBoardListener = nullptr;
     std::unique_ptr<QorCallBackInfo> m_pParkedReport;
     // The code "GAME_RESULT" points to: it outlives the dispatch, since the event may be held.
     int m_nResultCode = 0;

@@ -7,9 +7,6 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventCustom.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -30,10 +27,9 @@ HumanComputerLayer::~HumanComputerLayer() = default;
 
 void HumanComputerLayer::onEnter() {
     GameLayer::onEnter();
-    m_pResultListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        EVENT_GAME_RESULT, [this](engine::EventCustom* event) {
-            doGameResult(*static_cast<int*>(event->getUserData()));
-        });
+    m_listeners.add(&m_pResultListener, EVENT_GAME_RESULT, [this](engine::EventCustom* event) {
+        doGameResult(*static_cast<int*>(event->getUserData()));
+    });
     // A resumed game may have ended during its replay, before this layer listened.
     GameController* game = GameController::getInstance();
     if (game->isGameOver()) {
@@ -43,8 +39,7 @@ void HumanComputerLayer::onEnter() {
 
 void HumanComputerLayer::onExit() {
     GameLayer::onExit();
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pResultListener);
-    m_pResultListener = nullptr;
+    m_listeners.clear();
     // A request still held belongs to this scene, not to the next one.
     m_popupHolder.clearWait();
 }

@@ -2,10 +2,7 @@
 
 #include "Classes/App/QorEventHolder.h"
 #include "Classes/View/layer/GameLayer.h"
-
-namespace engine {
-class EventListenerCustom;
-}
+#include "engine/event/EventListenerSet.h"
 
 // The root layer of the stand-alone game scene. While on stage it turns the end of the game
 // ("GAME_RESULT") into the request for the result pop-up ("EVENT_POPUP_RESULT_PANEL" with the
@@ -26,6 +23,7 @@ public:
 
 private:
     engine::EventListenerCustom* m_pResultListener = nullptr;
+    engine::EventListenerSet m_listeners;
     // The layer comes on stage while the scene fades in, when the dispatcher is off: the request
     // for a game that ended before waits for the fade's end.
     QorEventHolder m_popupHolder;

@@ -9,9 +9,6 @@
 #include "Classes/View/panel/QorPanelLayout.h"
 #include "engine/base/Create.h"
 #include "engine/event/EventCustom.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetFinder.h"
@@ -105,16 +102,14 @@ void UIButtonPanel::setTurnFlag(int side) {
 
 void UIButtonPanel::onEnter() {
     engine::Layer::onEnter();
-    m_pTurnListener = engine::Director::instance().getEventDispatcher().addCustomEventListener(
-        EVENT_CHANGE_TURN, [this](engine::EventCustom* event) {
-            setTurnFlag(*static_cast<int*>(event->getUserData()));
-        });
+    m_listeners.add(&m_pTurnListener, EVENT_CHANGE_TURN, [this](engine::EventCustom* event) {
+        setTurnFlag(*static_cast<int*>(event->getUserData()));
+    });
     // The game may have moved on before the bar came on stage (a resumed game).
     setTurnFlag(GameController::getInstance()->getTurn());
 }
 
 void UIButtonPanel::onExit() {
     engine::Layer::onExit();
-    engine::Director::instance().getEventDispatcher().removeEventListener(m_pTurnListener);
-    m_pTurnListener = nullptr;
+    m_listeners.clear();
 }

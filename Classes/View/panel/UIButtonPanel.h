@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/event/EventListenerSet.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
-class EventListenerCustom;
 class Sprite;
 namespace ui {
 class Button;
@@ -54,4 +54,5 @@ private:
     engine::Sprite* m_pWhiteFlag = nullptr;
     engine::Sprite* m_pAiFlag = nullptr;
     engine::EventListenerCustom* m_pTurnListener = nullptr;
+    engine::EventListenerSet m_listeners;
 };
