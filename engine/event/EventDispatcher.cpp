@@ -52,7 +52,6 @@ void EventDispatcher::add(EventListener* listener, Node* node, int priority) {
         Log::write("EventDispatcher: the listener is already registered");
         return;
     }
-    listener->retain();
     listener->m_registered = true;
     listener->m_node = node;
     listener->m_priority = priority;
@@ -85,13 +84,12 @@ void EventDispatcher::unregister(EventListener* listener) {
     if (it == m_listeners.end()) {
         return;
     }
+    RefPtr<EventListener> held = std::move(*it);
     m_listeners.erase(it);
     listener->m_registered = false;
     listener->m_node = nullptr;
     if (m_dispatchDepth > 0) {
-        m_removed.push_back(listener);
-    } else {
-        listener->release();
+        m_removed.push_back(std::move(held));
     }
 }
 
@@ -118,10 +116,10 @@ void EventDispatcher::forTargets(Node* node, bool recursive,
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     ENGINE_ASSERT_MAIN_THREAD();
     forTargets(node, recursive, [this](Node* target) {
-        std::vector<EventListener*> all = m_listeners;
-        for (EventListener* listener : all) {
+        std::vector<RefPtr<EventListener>> all = m_listeners;
+        for (const RefPtr<EventListener>& listener : all) {
             if (listener->m_node == target) {
-                unregister(listener);
+                unregister(listener.get());
             }
         }
     });
@@ -129,19 +127,19 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
     ENGINE_ASSERT_MAIN_THREAD();
-    std::vector<EventListener*> all = m_listeners;
-    for (EventListener* listener : all) {
-        if (listensFor(listener, eventName)) {
-            unregister(listener);
+    std::vector<RefPtr<EventListener>> all = m_listeners;
+    for (const RefPtr<EventListener>& listener : all) {
+        if (listensFor(listener.get(), eventName)) {
+            unregister(listener.get());
         }
     }
 }
 
 void EventDispatcher::removeAllEventListeners() {
     ENGINE_ASSERT_MAIN_THREAD();
-    std::vector<EventListener*> all = m_listeners;
-    for (EventListener* listener : all) {
-        unregister(listener);
+    std::vector<RefPtr<EventListener>> all = m_listeners;
+    for (const RefPtr<EventListener>& listener : all) {
+        unregister(listener.get());
     }
 }
 
@@ -155,7 +153,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) 
 
 void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
     forTargets(node, recursive, [this, paused](Node* target) {
-        for (EventListener* listener : m_listeners) {
+        for (const RefPtr<EventListener>& listener : m_listeners) {
             if (listener->m_node == target) {
                 listener->m_paused = paused;
             }
@@ -177,9 +175,9 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(
     const std::function<bool(EventListener*)>& wanted) {
     std::vector<EventListener*> fixed;
     std::vector<EventListener*> sceneGraph;
-    for (EventListener* listener : m_listeners) {
-        if (wanted(listener)) {
-            (listener->m_node != nullptr ? sceneGraph : fixed).push_back(listener);
+    for (const RefPtr<EventListener>& listener : m_listeners) {
+        if (wanted(listener.get())) {
+            (listener->m_node != nullptr ? sceneGraph : fixed).push_back(listener.get());
         }
     }
     std::stable_sort(fixed.begin(), fixed.end(), [](EventListener* x, EventListener* y) {
@@ -222,11 +220,8 @@ void EventDispatcher::endDispatch() {
     if (--m_dispatchDepth > 0) {
         return;
     }
-    std::vector<EventListener*> removed;
+    std::vector<RefPtr<EventListener>> removed;
     removed.swap(m_removed);
-    for (EventListener* listener : removed) {
-        listener->release();
-    }
 }
 
 // --- custom events ---
@@ -262,12 +257,15 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
 
 size_t EventDispatcher::countCustomEventListeners(const std::string& eventName) const {
     return std::count_if(m_listeners.begin(), m_listeners.end(),
-                         [&](EventListener* listener) { return listensFor(listener, eventName); });
+                         [&](const RefPtr<EventListener>& listener) {
+                             return listensFor(listener.get(), eventName);
+                         });
 }
 
 size_t EventDispatcher::countListenersForTarget(const Node* node) const {
-    return std::count_if(m_listeners.begin(), m_listeners.end(),
-                         [&](EventListener* listener) { return listener->m_node == node; });
+    return std::count_if(
+        m_listeners.begin(), m_listeners.end(),
+        [&](const RefPtr<EventListener>& listener) { return listener->m_node == node; });
 }
 
 // --- touches ---
@@ -322,7 +320,6 @@ void EventDispatcher::touchBegan() {
         }
         if (claimed) {
             if (listener->m_registered) {
-                touchListener->retain();
                 m_claimers.push_back(touchListener);
             }
             if (touchListener->isSwallowTouches()) {
@@ -338,12 +335,9 @@ void EventDispatcher::touchBegan() {
 
 void EventDispatcher::touchFollowUp(TouchPhase phase) {
     beginDispatch();
-    std::vector<EventListenerTouchOneByOne*> claimers = m_claimers;
-    for (EventListenerTouchOneByOne* listener : claimers) {
-        listener->retain();
-    }
+    std::vector<RefPtr<EventListenerTouchOneByOne>> claimers = m_claimers;
     EventTouch event(phase, &m_touch);
-    for (EventListenerTouchOneByOne* listener : claimers) {
+    for (const RefPtr<EventListenerTouchOneByOne>& listener : claimers) {
         if (!listener->m_registered || !listener->m_enabled || listener->m_paused) {
             continue;
         }
@@ -361,18 +355,13 @@ void EventDispatcher::touchFollowUp(TouchPhase phase) {
             break;
         }
     }
-    for (EventListenerTouchOneByOne* listener : claimers) {
-        listener->release();
-    }
+    claimers.clear();
     endDispatch();
 }
 
 void EventDispatcher::releaseClaims() {
-    std::vector<EventListenerTouchOneByOne*> claimers;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> claimers;
     claimers.swap(m_claimers);
-    for (EventListenerTouchOneByOne* listener : claimers) {
-        listener->release();
-    }
 }
 
 // --- keys ---

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/event/EventListener.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/KeyCode.h"
 #include "engine/event/Touch.h"
 
@@ -12,9 +15,7 @@ namespace engine {
 
 class Event;
 class EventCustom;
-class EventListener;
 class EventListenerCustom;
-class EventListenerTouchOneByOne;
 class Node;
 
 // Delivers custom events, the one touch in progress and keys to listeners, synchronously on the
@@ -92,8 +93,8 @@ private:
     void touchFollowUp(TouchPhase phase);
     void releaseClaims();
 
-    std::vector<EventListener*> m_listeners;  // registered, retained
-    std::vector<EventListener*> m_removed;    // removed during a dispatch, retained until its end
+    std::vector<RefPtr<EventListener>> m_listeners;  // registered
+    std::vector<RefPtr<EventListener>> m_removed;    // removed during a dispatch, until its end
     unsigned long m_nextSerial = 1;
     int m_dispatchDepth = 0;
     bool m_enabled = true;
@@ -101,7 +102,7 @@ private:
     Touch m_touch;
     bool m_touchActive = false;
     int m_nextTouchId = 0;
-    std::vector<EventListenerTouchOneByOne*> m_claimers;  // retained while the touch lasts
+    std::vector<RefPtr<EventListenerTouchOneByOne>> m_claimers;  // while the touch lasts
 };
 
 }  // namespace engine

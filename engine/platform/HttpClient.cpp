@@ -12,6 +12,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/base/RefPtr.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/HttpResponse.h"
 
@@ -40,17 +41,7 @@ struct Outcome {
 
 // A sent request's reference, held until its callback has run. Dropping it unrun (shutdown, a
 // cleared main-thread queue) still gives the reference back. Made and dropped on the main thread.
-class HeldRequest {
-public:
-    explicit HeldRequest(HttpRequest* request) : m_request(request) { m_request->retain(); }
-    ~HeldRequest() { m_request->release(); }
-    HeldRequest(const HeldRequest&) = delete;
-    HeldRequest& operator=(const HeldRequest&) = delete;
-    HttpRequest* get() const { return m_request; }
-
-private:
-    HttpRequest* m_request;
-};
+using HeldRequest = RefPtr<HttpRequest>;
 
 // The address's path, without scheme, host, query or fragment: all a log line may show.
 std::string pathForLog(const std::string& url) {

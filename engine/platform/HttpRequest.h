@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -19,7 +20,6 @@ public:
     using Callback = std::function<void(HttpResponse*)>;
 
     HttpRequest() = default;
-    ~HttpRequest() override;
 
     // Sets the full address, e.g. "https://host/user/login".
     void setUrl(const std::string& url) { m_url = url; }
@@ -40,7 +40,7 @@ public:
     // Keeps `data` (retained) with the request until the request is freed; null clears it.
     void setUserData(Ref* data);
     // The object kept with the request, or null.
-    Ref* getUserData() const { return m_userData; }
+    Ref* getUserData() const { return m_userData.get(); }
     // Sets the function that receives the response on the main thread.
     void setResponseCallback(Callback callback) { m_callback = std::move(callback); }
     // The function that receives the response.
@@ -51,7 +51,7 @@ private:
     Type m_type = Type::GET;
     std::vector<char> m_data;
     std::string m_tag;
-    Ref* m_userData = nullptr;
+    RefPtr<Ref> m_userData;
     Callback m_callback;
 };
 

@@ -4,12 +4,8 @@
 
 namespace engine {
 
-HttpResponse::HttpResponse(HttpRequest* request) : m_request(request) {
-    m_request->retain();
-}
+HttpResponse::HttpResponse(HttpRequest* request) : m_request(request) {}
 
-HttpResponse::~HttpResponse() {
-    m_request->release();
-}
+HttpResponse::~HttpResponse() = default;
 
 }  // namespace engine

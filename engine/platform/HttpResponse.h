@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ public:
     ~HttpResponse() override;
 
     // The request this answers.
-    HttpRequest* getHttpRequest() const { return m_request; }
+    HttpRequest* getHttpRequest() const { return m_request.get(); }
     // Whether the exchange completed with a status below 400.
     bool isSucceed() const { return m_succeeded; }
     // The HTTP status code, or 0 when no reply came.
@@ -38,7 +39,7 @@ public:
     void setErrorBuffer(const std::string& error) { m_error = error; }
 
 private:
-    HttpRequest* m_request;
+    RefPtr<HttpRequest> m_request;
     bool m_succeeded = false;
     long m_responseCode = 0;
     std::vector<char> m_data;

@@ -1,16 +1,12 @@
 #include "engine/scene/ClippingNode.h"
 
+#include <utility>
+
 #include "engine/base/Create.h"
 
 namespace engine {
 
 ClippingNode::ClippingNode() = default;
-
-ClippingNode::~ClippingNode() {
-    if (m_stencil != nullptr) {
-        m_stencil->release();
-    }
-}
 
 ClippingNode* ClippingNode::create() {
     return create(nullptr);
@@ -29,19 +25,14 @@ void ClippingNode::setStencil(Node* stencil) {
     if (stencil == m_stencil) {
         return;
     }
-    if (stencil != nullptr) {
-        stencil->retain();
-        if (isRunning()) {
-            stencil->onEnter();
-        }
-    }
-    if (m_stencil != nullptr) {
-        if (m_stencil->isRunning()) {
-            m_stencil->onExit();
-        }
-        m_stencil->release();
-    }
+    RefPtr<Node> old = std::move(m_stencil);
     m_stencil = stencil;
+    if (m_stencil != nullptr && isRunning()) {
+        m_stencil->onEnter();
+    }
+    if (old != nullptr && old->isRunning()) {
+        old->onExit();
+    }
 }
 
 void ClippingNode::onEnter() {

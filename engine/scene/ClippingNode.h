@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -9,7 +10,6 @@ namespace engine {
 class ClippingNode : public Node {
 public:
     ClippingNode();
-    ~ClippingNode() override;
 
     // A new, autoreleased clipping node without a stencil.
     static ClippingNode* create();
@@ -21,7 +21,7 @@ public:
     // Sets the stencil node (retained; it enters and exits with this node).
     void setStencil(Node* stencil);
     // The stencil node; null when none.
-    Node* getStencil() const { return m_stencil; }
+    Node* getStencil() const { return m_stencil.get(); }
     // Shows the children outside the stencil instead of inside.
     void setInverted(bool inverted) { m_inverted = inverted; }
     // Whether the children show outside the stencil.
@@ -36,7 +36,7 @@ public:
     void cleanup() override;
 
 private:
-    Node* m_stencil = nullptr;
+    RefPtr<Node> m_stencil;
     bool m_inverted = false;
     float m_alphaThreshold = 1;
 };

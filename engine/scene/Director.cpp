@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -28,7 +29,7 @@ Scene* FadeState::visibleScene() const {
     if (!active) {
         return nullptr;
     }
-    return elapsed * 2 < duration ? outgoing : incoming;
+    return elapsed * 2 < duration ? outgoing.get() : incoming;
 }
 
 Director& Director::instance() {
@@ -45,12 +46,6 @@ Director::Director()
 }
 
 void Director::setView(WindowView* view) {
-    if (view != nullptr) {
-        view->retain();
-    }
-    if (m_view != nullptr) {
-        m_view->release();
-    }
     m_view = view;
 }
 
@@ -64,7 +59,6 @@ void Director::runWithScene(Scene* scene) {
         Log::write("Director: no scene to run");
         return;
     }
-    scene->retain();
     m_running = scene;
     scene->onEnter();
 }
@@ -79,8 +73,7 @@ void Director::replaceScene(Scene* scene) {
     if (scene == m_running) {
         return;
     }
-    Scene* old = m_running;
-    scene->retain();
+    Scene* old = m_running.detach();
     m_running = scene;
     if (old != nullptr) {
         old->onExit();
@@ -107,11 +100,10 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
     }
     m_dispatcher->setEnabled(false);
     m_fade.active = true;
-    m_fade.outgoing = m_running;  // takes over the running scene's reference
+    m_fade.outgoing = std::move(m_running);
     m_fade.incoming = scene;
     m_fade.elapsed = 0;
     m_fade.duration = secondsFromFloat(seconds);
-    scene->retain();
     m_running = scene;
     scene->onEnter();
 }
@@ -130,11 +122,11 @@ void Director::completeFade() {
     if (!m_fade.active) {
         return;
     }
-    Scene* old = m_fade.outgoing;
+    RefPtr<Scene> old = std::move(m_fade.outgoing);
     m_fade = FadeState();
     old->onExit();
     old->cleanup();
-    old->release();
+    old.reset();
     m_dispatcher->setEnabled(true);
 }
 
@@ -143,11 +135,9 @@ void Director::reset() {
     if (m_fade.active) {
         completeFade();
     }
-    if (Scene* old = m_running) {
-        m_running = nullptr;
+    if (RefPtr<Scene> old = std::move(m_running)) {
         old->onExit();
         old->cleanup();
-        old->release();
     }
     m_scheduler->unscheduleAll();
     m_actions->removeAllActions();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -15,8 +16,8 @@ class WindowView;
 struct FadeState {
     // Whether a fade is under way.
     bool active = false;
-    // The scene being left (still alive until the fade ends).
-    Scene* outgoing = nullptr;
+    // The scene being left (held until the fade ends).
+    RefPtr<Scene> outgoing;
     // The scene being entered (already entered; also the running scene).
     Scene* incoming = nullptr;
     // Seconds since the fade began.
@@ -44,7 +45,7 @@ public:
     // Sets the window view (retained); null drops it.
     void setView(WindowView* view);
     // The window view; null until set.
-    WindowView* getView() const { return m_view; }
+    WindowView* getView() const { return m_view.get(); }
     // Sets the time of one frame in seconds.
     void setAnimationInterval(double seconds) { m_interval = seconds; }
     // The time of one frame in seconds; 1/60 by default.
@@ -65,7 +66,7 @@ public:
     // fade under way is finished at once first.
     void replaceSceneWithFade(Scene* scene, float seconds);
     // The running scene; null before the first one.
-    Scene* getRunningScene() const { return m_running; }
+    Scene* getRunningScene() const { return m_running.get(); }
     // What a fade shows now (inactive when none is under way).
     const FadeState& getFadeState() const { return m_fade; }
     // Ends a fade under way at once, as its last frame would: the old scene exits and the
@@ -112,11 +113,11 @@ private:
     void stepFade(double dt);
 
     Size m_winSize;
-    WindowView* m_view = nullptr;
+    RefPtr<WindowView> m_view;
     double m_interval = DEFAULT_INTERVAL;
     bool m_displayStats = false;
-    Scene* m_running = nullptr;  // retained
-    FadeState m_fade;            // outgoing retained while active
+    RefPtr<Scene> m_running;
+    FadeState m_fade;
     bool m_animating = true;
     bool m_ended = false;
     unsigned long m_frames = 0;

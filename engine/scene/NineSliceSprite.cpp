@@ -13,11 +13,7 @@ NineSliceSprite::NineSliceSprite() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-NineSliceSprite::~NineSliceSprite() {
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-}
+NineSliceSprite::~NineSliceSprite() = default;
 
 NineSliceSprite* NineSliceSprite::create() {
     return createAutoreleased<NineSliceSprite>(&NineSliceSprite::init);
@@ -39,7 +35,6 @@ bool NineSliceSprite::initWithFile(const std::string& file, const Rect& rect) {
         Log::format("NineSliceSprite: no picture '%s'", file.c_str());
         return false;
     }
-    texture->retain();
     m_texture = texture;
     m_textureRect = rect;
     m_originalSize = rect.size;
@@ -55,7 +50,6 @@ bool NineSliceSprite::initWithSpriteFrameName(const std::string& frameName, cons
         Log::format("NineSliceSprite: no frame '%s'", frameName.c_str());
         return false;
     }
-    texture->retain();
     m_texture = texture;
     m_textureRect = frame->getRect();
     m_rotated = frame->isRotated();

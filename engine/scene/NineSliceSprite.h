@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ public:
     // The size the picture stretches to.
     const Size& getPreferredSize() const { return getContentSize(); }
     // The picture; null when none.
-    Texture* getTexture() const { return m_texture; }
+    Texture* getTexture() const { return m_texture.get(); }
     // The part of the picture used, in pixels.
     const Rect& getTextureRect() const { return m_textureRect; }
     // Whether that part is stored turned by 90 degrees.
@@ -45,7 +46,7 @@ private:
     bool initWithFile(const std::string& file, const Rect& rect);
     bool initWithSpriteFrameName(const std::string& frameName, const Rect& capInsets);
 
-    Texture* m_texture = nullptr;  // retained
+    RefPtr<Texture> m_texture;
     Rect m_textureRect;
     bool m_rotated = false;
     Rect m_capInsets;

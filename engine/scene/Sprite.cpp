@@ -13,14 +13,7 @@ Sprite::Sprite() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-Sprite::~Sprite() {
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-    if (m_frame != nullptr) {
-        m_frame->release();
-    }
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() {
     return createAutoreleased<Sprite>(&Sprite::init);
@@ -84,17 +77,6 @@ bool Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::show(Texture* texture, SpriteFrame* frame, const Rect& rect, bool rotated,
                   const Size& size) {
-    // Retain the new ones first: they may be the ones held now.
-    texture->retain();
-    if (frame != nullptr) {
-        frame->retain();
-    }
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-    if (m_frame != nullptr) {
-        m_frame->release();
-    }
     m_texture = texture;
     m_frame = frame;
     m_textureRect = rect;

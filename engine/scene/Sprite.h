@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -34,9 +35,9 @@ public:
     // Shows `frame`; false when it is null.
     bool setSpriteFrame(SpriteFrame* frame);
     // The picture shown; null when none.
-    Texture* getTexture() const { return m_texture; }
+    Texture* getTexture() const { return m_texture.get(); }
     // The frame shown; null when the whole picture (or nothing) is shown.
-    SpriteFrame* getSpriteFrame() const { return m_frame; }
+    SpriteFrame* getSpriteFrame() const { return m_frame.get(); }
     // The part of the picture shown, in pixels.
     const Rect& getTextureRect() const { return m_textureRect; }
     // Whether the shown part is stored turned by 90 degrees.
@@ -51,8 +52,8 @@ private:
     void show(Texture* texture, SpriteFrame* frame, const Rect& rect, bool rotated,
               const Size& size);
 
-    Texture* m_texture = nullptr;    // retained
-    SpriteFrame* m_frame = nullptr;  // retained
+    RefPtr<Texture> m_texture;
+    RefPtr<SpriteFrame> m_frame;
     Rect m_textureRect;
     bool m_rotated = false;
 };

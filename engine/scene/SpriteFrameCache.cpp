@@ -124,14 +124,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 }
 
 void SpriteFrameCache::put(const std::string& name, SpriteFrame* frame, const std::string& sheet) {
-    frame->retain();
-    auto found = m_frames.find(name);
-    if (found != m_frames.end()) {
-        found->second.frame->release();
-        found->second = Entry{frame, sheet};
-    } else {
-        m_frames.emplace(name, Entry{frame, sheet});
-    }
+    m_frames[name] = Entry{frame, sheet};
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
@@ -140,7 +133,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
         Log::format("SpriteFrameCache: unknown frame '%s'", name.c_str());
         return nullptr;
     }
-    return found->second.frame;
+    return found->second.frame.get();
 }
 
 bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
@@ -150,7 +143,6 @@ bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     auto found = m_frames.find(name);
     if (found != m_frames.end()) {
-        found->second.frame->release();
         m_frames.erase(found);
     }
 }
@@ -159,7 +151,6 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     std::string fullPath = FileUtils::instance().fullPathForFilename(plist);
     for (auto it = m_frames.begin(); it != m_frames.end();) {
         if (!fullPath.empty() && it->second.sheet == fullPath) {
-            it->second.frame->release();
             it = m_frames.erase(it);
         } else {
             ++it;

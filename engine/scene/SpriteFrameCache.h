@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class SpriteFrame;
@@ -31,8 +33,8 @@ public:
 
 private:
     struct Entry {
-        SpriteFrame* frame;  // retained
-        std::string sheet;   // full path of the plist it came from; empty when added by hand
+        RefPtr<SpriteFrame> frame;
+        std::string sheet;  // full path of the plist it came from; empty when added by hand
     };
 
     SpriteFrameCache() = default;

@@ -19,14 +19,13 @@ Texture* TextureCache::addImage(const std::string& path) {
     }
     auto found = m_textures.find(fullPath);
     if (found != m_textures.end()) {
-        return found->second;
+        return found->second.get();
     }
     Texture* texture = Texture::createFromPng(fullPath);
     if (texture == nullptr) {
         Log::format("TextureCache: '%s' is not a PNG picture", fullPath.c_str());
         return nullptr;
     }
-    texture->retain();
     m_textures[fullPath] = texture;
     return texture;
 }

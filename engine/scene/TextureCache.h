@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class Texture;
@@ -19,7 +21,7 @@ public:
 
 private:
     TextureCache() = default;
-    std::map<std::string, Texture*> m_textures;  // by full path, retained
+    std::map<std::string, RefPtr<Texture>> m_textures;  // by full path
 };
 
 }  // namespace engine

@@ -16,8 +16,6 @@ EventRecorder::EventRecorder(const std::vector<std::string>& names) {
         EventListenerCustom* listener = EventListenerCustom::create(name, [this](EventCustom* e) {
             m_records.push_back(Record{e->getEventName(), e->getUserData()});
         });
-        // Kept even if the game clears the dispatcher, so that the destructor may remove it.
-        listener->retain();
         dispatcher.addEventListenerWithFixedPriority(listener, std::numeric_limits<int>::min());
         m_listeners.push_back(listener);
     }
@@ -25,9 +23,8 @@ EventRecorder::EventRecorder(const std::vector<std::string>& names) {
 
 EventRecorder::~EventRecorder() {
     EventDispatcher& dispatcher = Director::instance().getEventDispatcher();
-    for (EventListenerCustom* listener : m_listeners) {
-        dispatcher.removeEventListener(listener);
-        listener->release();
+    for (const RefPtr<EventListenerCustom>& listener : m_listeners) {
+        dispatcher.removeEventListener(listener.get());
     }
 }
 

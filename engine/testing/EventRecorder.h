@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 class EventListenerCustom;
 }
@@ -39,7 +41,8 @@ public:
     void clear() { m_records.clear(); }
 
 private:
-    std::vector<EventListenerCustom*> m_listeners;
+    // Held even if the game clears the dispatcher, so that the destructor may remove them.
+    std::vector<RefPtr<EventListenerCustom>> m_listeners;
     std::vector<Record> m_records;
 };
 

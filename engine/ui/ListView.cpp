@@ -1,32 +1,18 @@
 #include "engine/ui/ListView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Create.h"
 
 namespace engine {
 namespace ui {
 
-ListView::~ListView() {
-    for (Widget* item : m_items) {
-        item->release();
-    }
-    if (m_model) {
-        m_model->release();
-    }
-}
-
 ListView* ListView::create() {
     return createAutoreleased<ListView>(&ListView::init);
 }
 
 void ListView::setItemModel(Widget* model) {
-    if (model) {
-        model->retain();
-    }
-    if (m_model) {
-        m_model->release();
-    }
     m_model = model;
 }
 
@@ -44,7 +30,6 @@ void ListView::insertCustomItem(Widget* item, size_t index) {
     if (!item) {
         return;
     }
-    item->retain();
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_items.size())),
                    item);
     getInnerContainer()->addChild(item);
@@ -55,10 +40,10 @@ void ListView::removeItem(size_t index) {
     if (index >= m_items.size()) {
         return;
     }
-    Widget* item = m_items[index];
+    RefPtr<Widget> item = std::move(m_items[index]);
     m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
     item->removeFromParent();
-    item->release();
+    item.reset();
     arrangeItems();
 }
 
@@ -69,7 +54,15 @@ void ListView::removeAllItems() {
 }
 
 Widget* ListView::getItem(size_t index) const {
-    return index < m_items.size() ? m_items[index] : nullptr;
+    return index < m_items.size() ? m_items[index].get() : nullptr;
+}
+
+std::vector<Widget*> ListView::getItems() const {
+    std::vector<Widget*> items;
+    for (const RefPtr<Widget>& item : m_items) {
+        items.push_back(item.get());
+    }
+    return items;
 }
 
 void ListView::setItemsMargin(float margin) {
@@ -88,12 +81,12 @@ Widget* ListView::createCloneInstance() const {
 void ListView::copySpecialProperties(const Widget* source) {
     ScrollView::copySpecialProperties(source);
     const auto* list = static_cast<const ListView*>(source);
-    setItemModel(list->m_model);
+    setItemModel(list->m_model.get());
     m_margin = list->m_margin;
 }
 
 void ListView::copyClonedChildren(const Widget* source) {
-    for (Widget* item : static_cast<const ListView*>(source)->m_items) {
+    for (const RefPtr<Widget>& item : static_cast<const ListView*>(source)->m_items) {
         pushBackCustomItem(item->clone());
     }
 }
@@ -113,7 +106,7 @@ void ListView::arrangeItems() {
     }
     setInnerContainerSize(Size(getContentSize().width, total));
     float top = getInnerContainerSize().height;
-    for (Widget* item : m_items) {
+    for (const RefPtr<Widget>& item : m_items) {
         Rect box = item->getBoundingBox();
         // Place the item's box with its left edge at 0 and its top at `top`.
         Vec2 shift(-box.getMinX(), top - box.getMaxY());

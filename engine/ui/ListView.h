@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -14,15 +15,13 @@ namespace ui {
 // The inner container grows with the items.
 class ListView : public ScrollView {
 public:
-    ~ListView() override;
-
     // A new, autoreleased, empty list.
     static ListView* create();
 
     // Sets the widget copied by pushBackDefaultItem (retained; it stays where it is).
     void setItemModel(Widget* model);
     // The item model; null when none.
-    Widget* getItemModel() const { return m_model; }
+    Widget* getItemModel() const { return m_model.get(); }
     // Appends a copy of the item model; nothing without a model.
     void pushBackDefaultItem();
     // Appends `item`.
@@ -36,7 +35,7 @@ public:
     // The item at `index`; null when out of range.
     Widget* getItem(size_t index) const;
     // The items, top first.
-    const std::vector<Widget*>& getItems() const { return m_items; }
+    std::vector<Widget*> getItems() const;
     // Sets the gap between items.
     void setItemsMargin(float margin);
     // The gap between items.
@@ -53,8 +52,8 @@ protected:
 private:
     void arrangeItems();
 
-    std::vector<Widget*> m_items;  // retained, also children of the inner container
-    Widget* m_model = nullptr;     // retained
+    RefPtr<Widget> m_model;
+    std::vector<RefPtr<Widget>> m_items;  // also children of the inner container
     float m_margin = 0;
 };
 

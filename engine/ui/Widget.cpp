@@ -258,23 +258,21 @@ void Widget::registerListener() {
     }
     unregisterListener();
     m_listener = EventListenerTouchOneByOne::create();
-    m_listener->retain();
     m_listener->setSwallowTouches(m_swallowTouches);
     m_listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
     m_listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     m_listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     m_listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener,
-                                                                                     this);
+    Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        m_listener.get(), this);
 }
 
 void Widget::unregisterListener() {
     if (!m_listener) {
         return;
     }
-    Director::instance().getEventDispatcher().removeEventListener(m_listener);
-    m_listener->release();
-    m_listener = nullptr;
+    Director::instance().getEventDispatcher().removeEventListener(m_listener.get());
+    m_listener.reset();
 }
 
 void Widget::setHighlighted(bool highlighted) {

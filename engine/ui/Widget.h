@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
 
@@ -116,7 +117,7 @@ private:
     void setHighlighted(bool highlighted);
 
     TouchCallback m_callback;
-    EventListenerTouchOneByOne* m_listener = nullptr;  // retained while registered
+    RefPtr<EventListenerTouchOneByOne> m_listener;  // while registered
     bool m_touchEnabled = false;
     bool m_enabled = true;
     bool m_bright = true;

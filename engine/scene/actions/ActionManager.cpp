@@ -1,6 +1,7 @@
 #include "engine/scene/actions/ActionManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr size_t NONE = static_cast<size_t>(-1);
 
-bool holds(const std::vector<Action*>& actions, const Action* action) {
+bool holds(const std::vector<RefPtr<Action>>& actions, const Action* action) {
     return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
@@ -27,17 +28,15 @@ size_t ActionManager::indexOf(const Node* target) const {
     return NONE;
 }
 
-void ActionManager::stopAndRelease(Action* action) {
+void ActionManager::stopAndRelease(RefPtr<Action> action) {
     action->stop();
-    action->release();
 }
 
 void ActionManager::eraseEntryIfEmpty(const Node* target) {
     size_t i = indexOf(target);
     if (i != NONE && m_entries[i].actions.empty()) {
-        Node* node = m_entries[i].target;
+        RefPtr<Node> node = std::move(m_entries[i].target);
         m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
-        node->release();
     }
 }
 
@@ -47,14 +46,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     size_t i = indexOf(target);
     if (i == NONE) {
-        target->retain();
         m_entries.push_back(Entry{target, {}});
         i = m_entries.size() - 1;
     } else if (holds(m_entries[i].actions, action)) {
         Log::write("ActionManager: the action already runs on this node");
         return;
     }
-    action->retain();
     m_entries[i].actions.push_back(action);
     if (paused) {
         m_paused.insert(target);
@@ -68,10 +65,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (i == NONE) {
         return;
     }
-    std::vector<Action*> actions;
+    std::vector<RefPtr<Action>> actions;
     actions.swap(m_entries[i].actions);
-    for (Action* action : actions) {
-        stopAndRelease(action);
+    for (RefPtr<Action>& action : actions) {
+        stopAndRelease(std::move(action));
     }
     eraseEntryIfEmpty(target);
 }
@@ -85,13 +82,14 @@ void ActionManager::removeAction(Action* action) {
     if (i == NONE) {
         return;
     }
-    std::vector<Action*>& actions = m_entries[i].actions;
+    std::vector<RefPtr<Action>>& actions = m_entries[i].actions;
     auto it = std::find(actions.begin(), actions.end(), action);
     if (it == actions.end()) {
         return;
     }
+    RefPtr<Action> held = std::move(*it);
     actions.erase(it);
-    stopAndRelease(action);
+    stopAndRelease(std::move(held));
     eraseEntryIfEmpty(target);
 }
 
@@ -100,11 +98,11 @@ void ActionManager::removeAllActions() {
     std::vector<Entry> entries;
     entries.swap(m_entries);
     m_paused.clear();
-    for (const Entry& entry : entries) {
-        for (Action* action : entry.actions) {
-            stopAndRelease(action);
+    for (Entry& entry : entries) {
+        for (RefPtr<Action>& action : entry.actions) {
+            stopAndRelease(std::move(action));
         }
-        entry.target->release();
+        entry.target.reset();
     }
 }
 
@@ -127,46 +125,40 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 bool ActionManager::hasRunningActions() const {
     return std::any_of(m_entries.begin(), m_entries.end(), [this](const Entry& entry) {
-        return !entry.actions.empty() && !isTargetPaused(entry.target);
+        return !entry.actions.empty() && !isTargetPaused(entry.target.get());
     });
 }
 
 void ActionManager::update(double dt) {
-    // Snapshots, retained: actions may stop themselves, others or their node while they run.
-    std::vector<Node*> targets;
+    // Snapshots, held: actions may stop themselves, others or their node while they run.
+    std::vector<RefPtr<Node>> targets;
     for (const Entry& entry : m_entries) {
-        entry.target->retain();
         targets.push_back(entry.target);
     }
-    for (Node* target : targets) {
+    for (const RefPtr<Node>& held : targets) {
+        Node* target = held.get();
         size_t i = indexOf(target);
         if (i == NONE || isTargetPaused(target)) {
             continue;
         }
-        std::vector<Action*> actions = m_entries[i].actions;
-        for (Action* action : actions) {
-            action->retain();
-        }
-        for (Action* action : actions) {
+        std::vector<RefPtr<Action>> actions = m_entries[i].actions;
+        for (const RefPtr<Action>& action : actions) {
             i = indexOf(target);
-            if (i == NONE || isTargetPaused(target) || !holds(m_entries[i].actions, action)) {
+            if (i == NONE || isTargetPaused(target) || !holds(m_entries[i].actions, action.get())) {
                 continue;
             }
             action->step(dt);
             i = indexOf(target);
-            if (action->isDone() && i != NONE && holds(m_entries[i].actions, action)) {
-                std::vector<Action*>& running = m_entries[i].actions;
-                running.erase(std::find(running.begin(), running.end(), action));
-                stopAndRelease(action);
+            if (action->isDone() && i != NONE && holds(m_entries[i].actions, action.get())) {
+                std::vector<RefPtr<Action>>& running = m_entries[i].actions;
+                auto it = std::find(running.begin(), running.end(), action.get());
+                RefPtr<Action> done = std::move(*it);
+                running.erase(it);
+                stopAndRelease(std::move(done));
             }
         }
-        for (Action* action : actions) {
-            action->release();
-        }
+        actions.clear();
         eraseEntryIfEmpty(target);
-    }
-    for (Node* target : targets) {
-        target->release();
     }
 }
 

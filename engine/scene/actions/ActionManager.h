@@ -4,10 +4,11 @@
 #include <unordered_set>
 #include <vector>
 
-namespace engine {
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/actions/Action.h"
 
-class Action;
-class Node;
+namespace engine {
 
 // Runs the actions of every node, once per frame. A node with actions is retained until they end
 // or are stopped. Actions may stop themselves, others, or their node, while they run.
@@ -37,13 +38,13 @@ public:
 
 private:
     struct Entry {
-        Node* target;                  // retained while it has actions
-        std::vector<Action*> actions;  // retained
+        RefPtr<Node> target;  // held while it has actions
+        std::vector<RefPtr<Action>> actions;
     };
 
     size_t indexOf(const Node* target) const;
     void eraseEntryIfEmpty(const Node* target);
-    static void stopAndRelease(Action* action);
+    static void stopAndRelease(RefPtr<Action> action);
 
     std::vector<Entry> m_entries;  // in order of first action
     std::unordered_set<const Node*> m_paused;

@@ -15,13 +15,9 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
     return repeat;
 }
 
-RepeatForever::RepeatForever(FiniteTimeAction* action) : m_inner(action) {
-    m_inner->retain();
-}
+RepeatForever::RepeatForever(FiniteTimeAction* action) : m_inner(action) {}
 
-RepeatForever::~RepeatForever() {
-    m_inner->release();
-}
+RepeatForever::~RepeatForever() = default;
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

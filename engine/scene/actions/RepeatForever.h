@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/actions/Action.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
 
 private:
     explicit RepeatForever(FiniteTimeAction* action);
-    FiniteTimeAction* m_inner;  // retained
+    RefPtr<FiniteTimeAction> m_inner;
 };
 
 }  // namespace engine

@@ -6,9 +6,9 @@ namespace engine {
 
 namespace {
 
-double totalDuration(const std::vector<FiniteTimeAction*>& steps) {
+double totalDuration(const std::vector<RefPtr<FiniteTimeAction>>& steps) {
     double total = 0;
-    for (FiniteTimeAction* step : steps) {
+    for (const RefPtr<FiniteTimeAction>& step : steps) {
         total += step->getDuration();
     }
     return total;
@@ -29,17 +29,10 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& steps) {
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& steps) : FiniteTimeAction(0) {
     for (FiniteTimeAction* step : steps) {
         if (step != nullptr) {
-            step->retain();
             m_steps.push_back(step);
         }
     }
     setDuration(totalDuration(m_steps));
-}
-
-Sequence::~Sequence() {
-    for (FiniteTimeAction* step : m_steps) {
-        step->release();
-    }
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -59,7 +52,7 @@ void Sequence::stop() {
 void Sequence::step(double dt) {
     double left = dt;
     while (getTarget() != nullptr && m_current < m_steps.size()) {
-        FiniteTimeAction* current = m_steps[m_current];
+        FiniteTimeAction* current = m_steps[m_current].get();
         if (!m_currentStarted) {
             current->startWithTarget(getTarget());
             m_currentStarted = true;

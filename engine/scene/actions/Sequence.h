@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/actions/FiniteTimeAction.h"
 
 namespace engine {
@@ -16,7 +17,6 @@ public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> steps);
     // A new, autoreleased sequence of `steps` (null steps are skipped).
     static Sequence* create(const std::vector<FiniteTimeAction*>& steps);
-    ~Sequence() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -27,7 +27,7 @@ public:
 private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& steps);
 
-    std::vector<FiniteTimeAction*> m_steps;  // retained
+    std::vector<RefPtr<FiniteTimeAction>> m_steps;
     size_t m_current = 0;
     bool m_currentStarted = false;
 };

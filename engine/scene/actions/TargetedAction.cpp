@@ -14,19 +14,13 @@ TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
 }
 
 TargetedAction::TargetedAction(Node* target, FiniteTimeAction* action)
-    : FiniteTimeAction(action->getDuration()), m_forcedTarget(target), m_inner(action) {
-    m_forcedTarget->retain();
-    m_inner->retain();
-}
+    : FiniteTimeAction(action->getDuration()), m_forcedTarget(target), m_inner(action) {}
 
-TargetedAction::~TargetedAction() {
-    m_inner->release();
-    m_forcedTarget->release();
-}
+TargetedAction::~TargetedAction() = default;
 
 void TargetedAction::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    m_inner->startWithTarget(m_forcedTarget);
+    m_inner->startWithTarget(m_forcedTarget.get());
 }
 
 void TargetedAction::stop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/actions/FiniteTimeAction.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ public:
 
 private:
     TargetedAction(Node* target, FiniteTimeAction* action);
-    Node* m_forcedTarget;       // retained
-    FiniteTimeAction* m_inner;  // retained
+    RefPtr<Node> m_forcedTarget;
+    RefPtr<FiniteTimeAction> m_inner;
 };
 
 }  // namespace engine
