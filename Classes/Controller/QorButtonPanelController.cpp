@@ -74,10 +74,8 @@ void QorButtonPanelController::createLayer(tagUIPARAM param) {
     if (m_pButtonPanel == nullptr) {
         return;
     }
-    // Kept so that destroy never touches a bar that left with its scene.
-    m_pButtonPanel->retain();
     if (engine::LayerColor* strip = QorZorderLayerManager::getInstance()->m_pZorderLayer2) {
-        strip->addChild(m_pButtonPanel);
+        strip->addChild(m_pButtonPanel.get());
     }
     const engine::Size size = m_pButtonPanel->getBtnPanelSize();
     const float scale =

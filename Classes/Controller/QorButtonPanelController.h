@@ -2,6 +2,7 @@
 
 #include "Classes/View/layer/tagUIPARAM.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 #include "engine/ui/Widget.h"
 
@@ -35,7 +36,7 @@ public:
     void destroyLayer();
     void destroy();
 
-    UIButtonPanel* getButtonPanel() const { return m_pButtonPanel; }
+    UIButtonPanel* getButtonPanel() const { return m_pButtonPanel.get(); }
     QorNewGameController* getNewGameController() const { return m_pNewGameController; }
     QorMenuController* getMenuController() const { return m_pMenuController; }
     QorSetPanelController* getSetPanelController() const { return m_pSetPanelController; }
@@ -49,7 +50,8 @@ private:
     void closeMenu();
     void closeSetPanel();
 
-    UIButtonPanel* m_pButtonPanel = nullptr;  // retained while shown
+    // Held while shown, so that destroy never touches a bar that left with its scene.
+    engine::RefPtr<UIButtonPanel> m_pButtonPanel;
     engine::EventListenerCustom* m_pNewGameListener = nullptr;
     QorNewGameController* m_pNewGameController = nullptr;
     engine::EventListenerCustom* m_pMenuListener = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // A pending call-back of the loading overlay's time-out: a member function without arguments
 // and the object to call it on. The object is kept alive until the item goes.
@@ -16,6 +17,6 @@ public:
     void call();
 
 private:
-    engine::Ref* m_pTarget;  // retained
+    engine::RefPtr<engine::Ref> m_pTarget;
     SEL_CallFunc m_pCallback;
 };

@@ -22,23 +22,20 @@ QorLoginLayerlController::QorLoginLayerlController() {
     QorGlobalDefine::shared()->setDeviceInfo(device);
 }
 
-QorLoginLayerlController::~QorLoginLayerlController() {
-    if (m_pLoginLayer != nullptr) {
-        m_pLoginLayer->release();
-    }
-}
+QorLoginLayerlController::~QorLoginLayerlController() = default;
 
 engine::Layer* QorLoginLayerlController::getLayer() {
     addEventListener();
     createLayer();
-    QorZorderLayerManager::getInstance()->resetZorderLayers(m_pLoginLayer);
+    QorZorderLayerManager::getInstance()->resetZorderLayers(m_pLoginLayer.get());
     createLoginPanel();
-    return m_pLoginLayer;
+    return m_pLoginLayer.get();
 }
 
 void QorLoginLayerlController::createLayer() {
     if (m_pLoginLayer == nullptr) {
-        m_pLoginLayer = QorLoginLayer::create();
+        // create() hands over its creation reference.
+        m_pLoginLayer = engine::RefPtr<QorLoginLayer>::adopt(QorLoginLayer::create());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Data/QorSettingTypes.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ private:
     engine::EventListenerCustom* m_pLoginGuestListener = nullptr;
     engine::EventListenerCustom* m_pLoginSuccessListener = nullptr;
     engine::EventListenerCustom* m_pRegisterCancelListener = nullptr;
-    QorLoginLayer* m_pLoginLayer = nullptr;  // owned reference
+    engine::RefPtr<QorLoginLayer> m_pLoginLayer;
     QorLoginPanelController* m_pLoginPanelController = nullptr;
     QorRegisterPanelController* m_pRegisterPanelController = nullptr;
 };

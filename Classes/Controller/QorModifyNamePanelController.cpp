@@ -42,11 +42,7 @@ QorModifyNamePanelController::QorModifyNamePanelController()
     addEventListener();
 }
 
-QorModifyNamePanelController::~QorModifyNamePanelController() {
-    if (m_pModifyNamePanel != nullptr) {
-        m_pModifyNamePanel->release();
-    }
-}
+QorModifyNamePanelController::~QorModifyNamePanelController() = default;
 
 void QorModifyNamePanelController::createModifyNamePanel() {
     QorPopUpView::show(m_pModifyNamePanel, QorModifyNamePanel::create(),

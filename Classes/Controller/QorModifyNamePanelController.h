@@ -5,6 +5,7 @@
 #include "Classes/Component/Http/RuvHttpError.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 
 class QorModifyNamePanel;
@@ -34,14 +35,14 @@ public:
     void onModifyNameCallBack(Ruv_HTTP_ERROR code, std::string body);
 
     // The form while it is shown; null otherwise.
-    QorModifyNamePanel* getModifyNamePanel() const { return m_pModifyNamePanel; }
+    QorModifyNamePanel* getModifyNamePanel() const { return m_pModifyNamePanel.get(); }
 
 private:
     QorModifyNamePanelController();
 
     engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
-    QorModifyNamePanel* m_pModifyNamePanel;  // retained while shown
+    engine::RefPtr<QorModifyNamePanel> m_pModifyNamePanel;  // while shown
     // What the last request carried: the form may hold another text by the time it is answered.
     std::string m_strSentName;
     // The overlay of the last request, which only its own reply or time-out takes down.

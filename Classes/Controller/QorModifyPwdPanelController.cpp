@@ -44,11 +44,7 @@ QorModifyPwdPanelController::QorModifyPwdPanelController()
     addEventListener();
 }
 
-QorModifyPwdPanelController::~QorModifyPwdPanelController() {
-    if (m_pModifyPwdPanel != nullptr) {
-        m_pModifyPwdPanel->release();
-    }
-}
+QorModifyPwdPanelController::~QorModifyPwdPanelController() = default;
 
 void QorModifyPwdPanelController::createModifyPwdPanel() {
     QorPopUpView::show(m_pModifyPwdPanel, QorModifyPwdPanel::create(),

@@ -5,6 +5,7 @@
 #include "Classes/Component/Http/RuvHttpError.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 
 class QorModifyPwdPanel;
@@ -35,14 +36,14 @@ public:
     void onModifyPwdCallBack(Ruv_HTTP_ERROR code, std::string body);
 
     // The form while it is shown; null otherwise.
-    QorModifyPwdPanel* getModifyPwdPanel() const { return m_pModifyPwdPanel; }
+    QorModifyPwdPanel* getModifyPwdPanel() const { return m_pModifyPwdPanel.get(); }
 
 private:
     QorModifyPwdPanelController();
 
     engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pListener;
-    QorModifyPwdPanel* m_pModifyPwdPanel;  // retained while shown
+    engine::RefPtr<QorModifyPwdPanel> m_pModifyPwdPanel;  // while shown
     // The new password the last request carried: only that one may become the saved password.
     std::string m_strSentPwd;
     // The overlay of the last request, which only its own reply or time-out takes down.

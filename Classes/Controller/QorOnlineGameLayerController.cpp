@@ -115,19 +115,17 @@ QorOnlineGameLayerController* QorOnlineGameLayerController::create() {
 
 QorOnlineGameLayerController::QorOnlineGameLayerController() = default;
 
-QorOnlineGameLayerController::~QorOnlineGameLayerController() {
-    QorRootLayer::release(m_pGameLayer);
-}
+QorOnlineGameLayerController::~QorOnlineGameLayerController() = default;
 
 engine::Layer* QorOnlineGameLayerController::getLayer() {
     addEventListener();
     createLayer();
-    QorZorderLayerManager::getInstance()->resetZorderLayers(m_pGameLayer);
+    QorZorderLayerManager::getInstance()->resetZorderLayers(m_pGameLayer.get());
     createDeskMatchPanel();
     createGamePlayerInfoPanel();
     createGameOppoInfoPanel();
     GameController::getInstance()->doNetClearGame();
-    return m_pGameLayer;
+    return m_pGameLayer.get();
 }
 
 void QorOnlineGameLayerController::createLayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 
 namespace engine {
@@ -129,7 +130,7 @@ private:
     bool m_bInGame = false;
 
     engine::EventListenerSet m_listeners;
-    QorOnlineGameLayer* m_pGameLayer = nullptr;  // retained
+    engine::RefPtr<QorOnlineGameLayer> m_pGameLayer;
     QorDeskMatchPanelController* m_pDeskMatchPanelController = nullptr;
     QorGamePlayerInfoPanelController* m_pGamePlayerInfoPanelController = nullptr;
     QorGameOppoInfoPanelController* m_pGameOppoInfoPanelController = nullptr;

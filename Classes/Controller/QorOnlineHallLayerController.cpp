@@ -96,9 +96,7 @@ QorOnlineHallLayerController* QorOnlineHallLayerController::create() {
     return new QorOnlineHallLayerController();
 }
 
-QorOnlineHallLayerController::~QorOnlineHallLayerController() {
-    QorRootLayer::release(m_pHallLayer);
-}
+QorOnlineHallLayerController::~QorOnlineHallLayerController() = default;
 
 engine::Layer* QorOnlineHallLayerController::getLayer() {
     addEventListener();
@@ -110,7 +108,7 @@ engine::Layer* QorOnlineHallLayerController::getLayer() {
         autorelease();
         return nullptr;
     }
-    QorZorderLayerManager::getInstance()->resetZorderLayers(m_pHallLayer);
+    QorZorderLayerManager::getInstance()->resetZorderLayers(m_pHallLayer.get());
     engine::UserDefault& store = engine::UserDefault::instance();
     if (store.getBoolForKey("IsFromMainMenuLayer")) {
         doAutoLogin();
@@ -118,7 +116,7 @@ engine::Layer* QorOnlineHallLayerController::getLayer() {
     }
     createRoomPanel();
     createBottomPanel();
-    return m_pHallLayer;
+    return m_pHallLayer.get();
 }
 
 void QorOnlineHallLayerController::createLayer() {

@@ -5,6 +5,7 @@
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/Data/QorSettingTypes.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ public:
     void createRankMiddlePanel();
     void destroyRankMiddlePanel();
 
-    QorOnlineHallLayer* getHallLayer() const { return m_pHallLayer; }
+    QorOnlineHallLayer* getHallLayer() const { return m_pHallLayer.get(); }
     QorOnlineRoomPanelController* getRoomPanelController() const { return m_pRoomPanelController; }
     QorOnlineRankMiddleController* getRankMiddleController() const {
         return m_pRankMiddleController;
@@ -134,7 +135,7 @@ private:
     void closeGameServer();
 
     engine::EventListenerSet m_listeners;
-    QorOnlineHallLayer* m_pHallLayer = nullptr;  // retained
+    engine::RefPtr<QorOnlineHallLayer> m_pHallLayer;
     QorOnlineRoomPanelController* m_pRoomPanelController = nullptr;
     QorOnlineBottomPanelController* m_pBottomPanelController = nullptr;
     QorPlayerInfoPanelController* m_pPlayerInfoPanelController = nullptr;

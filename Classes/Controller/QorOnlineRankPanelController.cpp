@@ -51,11 +51,7 @@ QorOnlineRankPanelController::QorOnlineRankPanelController(int kind)
     nRankId = kind;
 }
 
-QorOnlineRankPanelController::~QorOnlineRankPanelController() {
-    if (m_pRankPanel != nullptr) {
-        m_pRankPanel->release();
-    }
-}
+QorOnlineRankPanelController::~QorOnlineRankPanelController() = default;
 
 void QorOnlineRankPanelController::doSendGetRank() {
     m_nLoadingTicket = QorLoadingPanelController::getInstance()->show(

@@ -7,6 +7,7 @@
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/View/panel/LISTINFO.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class QorOnlineRankPanel;
 
@@ -32,7 +33,7 @@ public:
     void destroy();
 
     // The list while it is shown; null otherwise.
-    QorOnlineRankPanel* getRankPanel() const { return m_pRankPanel; }
+    QorOnlineRankPanel* getRankPanel() const { return m_pRankPanel.get(); }
     const std::vector<LISTINFO>& getWinList() const { return m_listWin; }
     const std::vector<LISTINFO>& getScoreList() const { return m_listScore; }
 
@@ -44,7 +45,7 @@ private:
     // Asks the hall to go back to where the list was opened from.
     static void postBack();
 
-    QorOnlineRankPanel* m_pRankPanel;  // retained while shown
+    engine::RefPtr<QorOnlineRankPanel> m_pRankPanel;  // while shown
     std::vector<LISTINFO> m_listWin;
     std::vector<LISTINFO> m_listScore;
     bool m_bDestroyed;

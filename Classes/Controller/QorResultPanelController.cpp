@@ -22,11 +22,9 @@ void QorResultPanelController::createPanel() {
     if (m_pResultPanel == nullptr) {
         return;
     }
-    // Kept so that destroy never touches a pop-up that left with its scene.
-    m_pResultPanel->retain();
     m_pResultPanel->setResultLabel(m_nResult);
     if (engine::LayerColor* layer = QorZorderLayerManager::getInstance()->m_pZorderLayer5) {
-        layer->addChild(m_pResultPanel);
+        layer->addChild(m_pResultPanel.get());
     }
 }
 

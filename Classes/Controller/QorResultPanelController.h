@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class QorResultPanel;
 
@@ -18,11 +19,12 @@ public:
     void destroyPanel();
     void destroy() { destroyPanel(); }
 
-    QorResultPanel* getResultPanel() const { return m_pResultPanel; }
+    QorResultPanel* getResultPanel() const { return m_pResultPanel.get(); }
 
 private:
     explicit QorResultPanelController(int result);
 
-    QorResultPanel* m_pResultPanel = nullptr;  // retained while shown
+    // Held while shown, so that destroy never touches a pop-up that left with its scene.
+    engine::RefPtr<QorResultPanel> m_pResultPanel;
     int m_nResult;
 };

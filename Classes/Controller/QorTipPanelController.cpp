@@ -38,7 +38,6 @@ void QorTipPanelController::showPanel(std::string text, int type, std::string ca
     forgetDetachedDialogs();
     dialog->setReplyEvent(callerEvent + kReplySuffix);
     dialog->setCallBack(this, &QorTipPanelController::onDialogPressed);
-    dialog->retain();
     m_pTipPanels.push_back(dialog);
     layer->addChild(dialog);
 }
@@ -64,24 +63,23 @@ void QorTipPanelController::destroyTipPanel() {
 QorTipPanel* QorTipPanelController::topDialog() const {
     for (auto it = m_pTipPanels.rbegin(); it != m_pTipPanels.rend(); ++it) {
         if ((*it)->isRunning()) {
-            return *it;
+            return it->get();
         }
     }
     return nullptr;
 }
 
 void QorTipPanelController::removeDialog(QorTipPanel* dialog) {
-    m_pTipPanels.erase(std::find(m_pTipPanels.begin(), m_pTipPanels.end(), dialog));
+    auto it = std::find(m_pTipPanels.begin(), m_pTipPanels.end(), dialog);
+    engine::RefPtr<QorTipPanel> held = std::move(*it);
+    m_pTipPanels.erase(it);
     dialog->removeFromParentAndCleanup(true);
-    dialog->release();
 }
 
 void QorTipPanelController::forgetDetachedDialogs() {
-    auto detached = std::stable_partition(m_pTipPanels.begin(), m_pTipPanels.end(),
-                                          [](QorTipPanel* dialog) { return dialog->getParent(); });
-    for (auto it = detached; it != m_pTipPanels.end(); ++it) {
-        (*it)->release();
-    }
+    auto detached = std::stable_partition(
+        m_pTipPanels.begin(), m_pTipPanels.end(),
+        [](const engine::RefPtr<QorTipPanel>& dialog) { return dialog->getParent() != nullptr; });
     m_pTipPanels.erase(detached, m_pTipPanels.end());
 }
 

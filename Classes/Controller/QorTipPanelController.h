@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class QorBlackPanel;
 class QorTipPanel;
@@ -40,5 +41,6 @@ private:
     void forgetDetachedDialogs();
 
     QorBlackPanel* m_pBlackPanel = nullptr;  // retained
-    std::vector<QorTipPanel*> m_pTipPanels;  // retained, oldest first
+    // The dialogs shown, oldest first.
+    std::vector<engine::RefPtr<QorTipPanel>> m_pTipPanels;
 };

@@ -81,11 +81,7 @@ Board* Board::getInstance() {
     return sm_pInstance;
 }
 
-Board::~Board() {
-    if (m_pTouchListener != nullptr) {
-        m_pTouchListener->release();
-    }
-}
+Board::~Board() = default;
 
 bool Board::InitLayer() {
     // A missing picture leaves an empty background: nothing is drawn and no tap lands on it,
@@ -270,9 +266,9 @@ void Board::onEnter() {
 void Board::onExit() {
     engine::Layer::onExit();
     if (m_pTouchListener != nullptr) {
-        engine::Director::instance().getEventDispatcher().removeEventListener(m_pTouchListener);
-        m_pTouchListener->release();
-        m_pTouchListener = nullptr;
+        engine::Director::instance().getEventDispatcher().removeEventListener(
+            m_pTouchListener.get());
+        m_pTouchListener.reset();
     }
     // The sprites stay children of the background until the next reset.
     m_vecStones.clear();
@@ -282,11 +278,10 @@ void Board::onExit() {
 
 void Board::addBoardListener() {
     if (m_pTouchListener != nullptr) {
-        engine::Director::instance().getEventDispatcher().removeEventListener(m_pTouchListener);
-        m_pTouchListener->release();
+        engine::Director::instance().getEventDispatcher().removeEventListener(
+            m_pTouchListener.get());
     }
     m_pTouchListener = engine::EventListenerTouchOneByOne::create();
-    m_pTouchListener->retain();
     m_pTouchListener->setSwallowTouches(true);
     m_pTouchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         return onTouchBegan(touch, event);
@@ -298,7 +293,7 @@ void Board::addBoardListener() {
         onTouchEnded(touch, event);
     };
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        m_pTouchListener, m_pBackground);
+        m_pTouchListener.get(), m_pBackground);
 }
 
 bool Board::onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/) {

@@ -4,6 +4,7 @@
 
 #include "Classes/Data/QorSettingTypes.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -82,7 +83,7 @@ private:
     // Every other board node is a child of the background.
     engine::Sprite* m_pBackground = nullptr;
     engine::Sprite* m_pLines = nullptr;
-    engine::EventListenerTouchOneByOne* m_pTouchListener = nullptr;  // retained while on stage
+    engine::RefPtr<engine::EventListenerTouchOneByOne> m_pTouchListener;  // while on stage
     bool m_bNormalScale = true;
     bool m_bDragged = false;
     float m_fStoneScale = 0.75f;

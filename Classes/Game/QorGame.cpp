@@ -36,11 +36,7 @@ QorGame::QorGame()
     m_PlayerInfo[1] = tagQorPlayerInfo{STONE_COLOR_WHITE, PLAYER_TYPE_COMPUTER};
 }
 
-QorGame::~QorGame() {
-    if (m_pTarget != nullptr) {
-        m_pTarget->release();
-    }
-}
+QorGame::~QorGame() = default;
 
 void QorGame::InitGame(int gridNum) {
     m_nGridNum = gridNum;
@@ -161,21 +157,15 @@ void QorGame::setRenjuBoard(int x, int y, int colour) {
 }
 
 void QorGame::SetMoveCallBack(engine::Ref* target, SEL_MoveCallBack callBack) {
-    if (m_pTarget != nullptr) {
-        m_pTarget->release();
-    }
     m_pTarget = target;
     m_pCallBack = callBack;
-    if (m_pTarget != nullptr) {
-        m_pTarget->retain();
-    }
 }
 
 void QorGame::report(_stoneposition pos) {
     if (m_pTarget == nullptr || m_pCallBack == nullptr) {
         return;
     }
-    (m_pTarget->*m_pCallBack)(
+    (m_pTarget.get()->*m_pCallBack)(
         new QorCallBackInfo(pos, m_eResult, m_nTurn, m_bIsRegret, m_bIsManual));
 }
 

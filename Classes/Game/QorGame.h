@@ -6,6 +6,7 @@
 #include "Classes/Game/AI/SearchDefine.h"
 #include "Classes/Game/QorCallBackInfo.h"
 #include "Classes/Game/QorGameDefine.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class Ref;
@@ -87,7 +88,7 @@ private:
     std::unique_ptr<CSearchEngine> m_pSearchEngine;
     std::unique_ptr<CMoveGenerator> m_pMoveGenerator;
     std::unique_ptr<CEveluation> m_pEveluation;
-    engine::Ref* m_pTarget = nullptr;
+    engine::RefPtr<engine::Ref> m_pTarget;
     SEL_MoveCallBack m_pCallBack = nullptr;
     bool m_bIsRegret = false;
     bool m_bIsManual = false;

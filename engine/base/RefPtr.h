@@ -31,6 +31,14 @@ public:
     RefPtr(RefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
     ~RefPtr() { reset(); }
 
+    // A holder that takes over the caller's reference to `object` (one made with new and not
+    // autoreleased, say) instead of adding one.
+    static RefPtr adopt(T* object) {
+        RefPtr held;
+        held.m_object = object;
+        return held;
+    }
+
     // Retains `other`'s object, then releases the one held before.
     RefPtr& operator=(const RefPtr& other) {
         reset(other.m_object);

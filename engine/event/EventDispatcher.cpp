@@ -220,6 +220,7 @@ void EventDispatcher::endDispatch() {
     if (--m_dispatchDepth > 0) {
         return;
     }
+    // Let go outside the member: a listener freed here may reach back to the dispatcher.
     std::vector<RefPtr<EventListener>> removed;
     removed.swap(m_removed);
 }

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/base/Create.h"
+#include "engine/base/KeepAlive.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/event/EventDispatcher.h"
@@ -111,7 +112,7 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    child->retain();
+    KeepAlive keepChild(child);
     if (child->m_running) {
         child->onExit();
     }
@@ -125,7 +126,6 @@ void Node::detachChild(Node* child, bool cleanup) {
         child->m_parent = nullptr;
         child->release();
     }
-    child->release();
 }
 
 void Node::removeFromParent() {
@@ -155,7 +155,9 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         }
         child->m_parent = nullptr;
     }
-    releaseAll(leaving);
+    for (Node* child : leaving) {
+        child->release();  // the list's reference
+    }
 }
 
 Node* Node::getChildByName(const std::string& name) const {
@@ -208,17 +210,8 @@ void Node::setLocalZOrder(int localZ) {
     }
 }
 
-std::vector<Node*> Node::retainedChildren() const {
-    for (Node* child : m_children) {
-        child->retain();
-    }
-    return m_children;
-}
-
-void Node::releaseAll(const std::vector<Node*>& nodes) {
-    for (Node* node : nodes) {
-        node->release();
-    }
+std::vector<RefPtr<Node>> Node::heldChildren() const {
+    return std::vector<RefPtr<Node>>(m_children.begin(), m_children.end());
 }
 
 // --- transform and look ---
@@ -300,13 +293,12 @@ void Node::onEnter() {
     director.getScheduler().resumeTarget(this);
     director.getActionManager().resumeTarget(this);
     director.getEventDispatcher().resumeEventListenersForTarget(this);
-    std::vector<Node*> children = retainedChildren();
-    for (Node* child : children) {
+    std::vector<RefPtr<Node>> children = heldChildren();
+    for (const RefPtr<Node>& child : children) {
         if (child->m_parent == this && !child->m_running) {
             child->onEnter();
         }
     }
-    releaseAll(children);
 }
 
 void Node::onExit() {
@@ -315,24 +307,22 @@ void Node::onExit() {
     director.getScheduler().pauseTarget(this);
     director.getActionManager().pauseTarget(this);
     director.getEventDispatcher().pauseEventListenersForTarget(this);
-    std::vector<Node*> children = retainedChildren();
-    for (Node* child : children) {
+    std::vector<RefPtr<Node>> children = heldChildren();
+    for (const RefPtr<Node>& child : children) {
         if (child->m_parent == this && child->m_running) {
             child->onExit();
         }
     }
-    releaseAll(children);
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     Director::instance().getEventDispatcher().removeEventListenersForTarget(this);
-    std::vector<Node*> children = retainedChildren();
-    for (Node* child : children) {
+    std::vector<RefPtr<Node>> children = heldChildren();
+    for (const RefPtr<Node>& child : children) {
         child->cleanup();
     }
-    releaseAll(children);
 }
 
 // --- actions ---

@@ -9,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -196,8 +197,8 @@ private:
     // Puts `child` (not in the list) at local z `localZ`, after its equals.
     void placeChild(Node* child, int localZ);
     void detachChild(Node* child, bool cleanup);
-    std::vector<Node*> retainedChildren() const;
-    static void releaseAll(const std::vector<Node*>& nodes);
+    // The children now, each held while the copy lives: a handler may remove them meanwhile.
+    std::vector<RefPtr<Node>> heldChildren() const;
 
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;

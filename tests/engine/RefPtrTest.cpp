@@ -158,10 +158,10 @@ TEST_F(RefPtrTest, ADestructorThatEmptiesTheHolderAgainReleasesEachObjectOnce) {
     EXPECT_EQ(deaths, 1);
 }
 
-TEST_F(RefPtrTest, DetachHandsItsReferenceToTheCaller) {
+TEST_F(RefPtrTest, AdoptTakesOverTheCallersReferenceAndDetachHandsItBack) {
     int deaths = 0;
-    RefPtr<Tracked> held(new Tracked(&deaths));
-    held->release();
+    RefPtr<Tracked> held = RefPtr<Tracked>::adopt(new Tracked(&deaths));
+    EXPECT_EQ(held->getReferenceCount(), 1u);
     Tracked* object = held.detach();
     EXPECT_FALSE(held);
     EXPECT_EQ(object->getReferenceCount(), 1u);

@@ -5,6 +5,7 @@
 
 #include "Classes/Component/Http/RuvHttpError.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One account-server request: GET or POST, the path appended to the server's address, the
 // form-encoded body (sent unchanged), a short tag naming the request, and the object and member
@@ -47,7 +48,7 @@ public:
 
 private:
     int m_nType;
-    engine::Ref* m_pCallBackTarget;
+    engine::RefPtr<engine::Ref> m_pCallBackTarget;
     SEL_HttpCallBack m_pfnCallBack;
     std::string m_strCmdMsg;
     std::string m_strCmdTag;

@@ -3,11 +3,13 @@
 #include <rapidjson/document.h>
 
 #include <string>
+#include <utility>
 
 #include "Classes/Component/Http/QorNetDataManager.h"
 #include "Classes/Component/Socket/RuvJsonReader.h"
 #include "Classes/Controller/QorLoadingPanelController.h"
 #include "Classes/Controller/QorTipPanelController.h"
+#include "engine/base/KeepAlive.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/HttpResponse.h"
@@ -62,26 +64,27 @@ RuvHttpController* RuvHttpController::getInstance() {
 void RuvHttpController::addToQueue(RuvHttpCommand* command) {
     if (command == nullptr)
         return;
-    command->retain();
+    // Held before the queue is cleared: `command` may be the one waiting now.
+    engine::RefPtr<RuvHttpCommand> held(command);
     clearQueue();
-    m_vecCmdQueue.push_back(command);
+    m_vecCmdQueue.push_back(std::move(held));
     doSend();
 }
 
 void RuvHttpController::clearQueue() {
-    for (RuvHttpCommand* command : m_vecCmdQueue) {
+    std::list<engine::RefPtr<RuvHttpCommand>> dropped;
+    dropped.swap(m_vecCmdQueue);
+    for (const engine::RefPtr<RuvHttpCommand>& command : dropped) {
         // A dropped command's callback never runs; letting its target go now frees the
         // requester even while the request still holds the command.
         command->clearCallBackTarget();
-        command->release();
     }
-    m_vecCmdQueue.clear();
 }
 
 void RuvHttpController::doSend() {
     if (m_vecCmdQueue.empty())
         return;
-    RuvHttpCommand* command = m_vecCmdQueue.front();
+    RuvHttpCommand* command = m_vecCmdQueue.front().get();
 
     engine::HttpRequest* request = new engine::HttpRequest();
     request->setUrl(QorNetDataManager::getInstance()->getWebUrl() + command->getCmdUrl());
@@ -110,20 +113,20 @@ void RuvHttpController::onCallBack(engine::HttpClient* /*client*/, engine::HttpR
     engine::Ref* carried = response->getHttpRequest()->getUserData();
     if (m_vecCmdQueue.empty() || carried != m_vecCmdQueue.front())
         return;
-    RuvHttpCommand* command = m_vecCmdQueue.front();
+    RuvHttpCommand* command = m_vecCmdQueue.front().get();
 
     int code = 0;
     if (!readCode(body, &code))
         return;
 
-    // The command must outlive its own callback even if that callback replaces it.
-    command->retain();
-    command->onCallBack(static_cast<Ruv_HTTP_ERROR>(code), body);
-    if (!m_vecCmdQueue.empty() && m_vecCmdQueue.front() == command) {
-        m_vecCmdQueue.clear();
-        command->release();
+    {
+        // The command must outlive its own callback even if that callback replaces it.
+        engine::KeepAlive keepCommand(command);
+        command->onCallBack(static_cast<Ruv_HTTP_ERROR>(code), body);
+        if (!m_vecCmdQueue.empty() && m_vecCmdQueue.front() == command) {
+            m_vecCmdQueue.clear();
+        }
     }
-    command->release();
 
     if (const char* text = tipTextOf(code)) {
         QorTipPanelController::getInstance()->showBlackPanel(text, kTipSeconds);

@@ -4,6 +4,7 @@
 
 #include "Classes/Component/Http/RuvHttpCommand.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class HttpClient;
@@ -31,6 +32,6 @@ public:
 private:
     RuvHttpController() = default;
 
-    // The waiting command (at most one), retained while it waits.
-    std::list<RuvHttpCommand*> m_vecCmdQueue;
+    // The waiting command (at most one), held while it waits.
+    std::list<engine::RefPtr<RuvHttpCommand>> m_vecCmdQueue;
 };

@@ -17,6 +17,7 @@
 #include "Classes/Data/QorTimeUtil.h"
 #include "Classes/Game/GameController.h"
 #include "Classes/Game/QorGameDefine.h"
+#include "engine/base/KeepAlive.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -106,22 +107,12 @@ RuvMsgController::RuvMsgController() : m_eventHolder(HELD_EVENT_RETRY), m_online
 }
 
 void RuvMsgController::registerHandlerInfo(int msgId, RuvMsgHandlerInfo* info) {
-    std::map<int, RuvMsgHandlerInfo*>::iterator it = m_mapHandlers.find(msgId);
-    if (it != m_mapHandlers.end()) {
-        it->second->release();
-        it->second = info;
-    } else {
-        m_mapHandlers.emplace(msgId, info);
-    }
+    m_mapHandlers[msgId] = engine::RefPtr<RuvMsgHandlerInfo>::adopt(info);
 }
 
 void RuvMsgController::setConnectedCallBack(engine::Ref* target, SEL_ConnectedCallBack callback) {
     if (target == nullptr || callback == nullptr) {
         return;
-    }
-    target->retain();
-    if (m_pConnectedTarget != nullptr) {
-        m_pConnectedTarget->release();
     }
     m_pConnectedTarget = target;
     m_pfnConnected = callback;
@@ -130,10 +121,6 @@ void RuvMsgController::setConnectedCallBack(engine::Ref* target, SEL_ConnectedCa
 void RuvMsgController::setClosedCallBack(engine::Ref* target, SEL_ClosedCallBack callback) {
     if (target == nullptr || callback == nullptr) {
         return;
-    }
-    target->retain();
-    if (m_pClosedTarget != nullptr) {
-        m_pClosedTarget->release();
     }
     m_pClosedTarget = target;
     m_pfnClosed = callback;
@@ -211,7 +198,7 @@ void RuvMsgController::doWaitMsg(float) {
             break;
         case RuvMsgInfo::KIND_CONNECT_RESULT:
             if (m_pConnectedTarget != nullptr) {
-                (m_pConnectedTarget->*m_pfnConnected)(entry->bConnected);
+                (m_pConnectedTarget.get()->*m_pfnConnected)(entry->bConnected);
             }
             break;
         case RuvMsgInfo::KIND_LOST_CONNECTION:
@@ -221,7 +208,7 @@ void RuvMsgController::doWaitMsg(float) {
             // Held like every other event, so that a fade does not swallow it.
             dispatchEvent(NET_EVENT_SOCKET_NO_CONNECTION, nullptr);
             if (m_pClosedTarget != nullptr) {
-                (m_pClosedTarget->*m_pfnClosed)();
+                (m_pClosedTarget.get()->*m_pfnClosed)();
             }
             break;
     }
@@ -229,11 +216,11 @@ void RuvMsgController::doWaitMsg(float) {
 
 void RuvMsgController::handleMessage(const RuvMsgInfo& info) {
     QorRightTimeManager::getInstance()->setSeverTime(info.nServerTime);
-    std::map<int, RuvMsgHandlerInfo*>::iterator it = m_mapHandlers.find(info.nMsgId);
+    auto it = m_mapHandlers.find(info.nMsgId);
     if (it == m_mapHandlers.end()) {
         return;
     }
-    RuvMsgHandlerInfo* handler = it->second;
+    RuvMsgHandlerInfo* handler = it->second.get();
     if (google::protobuf::Message* prototype = handler->getPrototype()) {
         // An empty body is an empty message, not the previous frame's content again.
         if (info.strBody.empty()) {
@@ -243,9 +230,8 @@ void RuvMsgController::handleMessage(const RuvMsgInfo& info) {
         }
     }
     // The handler may register another one for this id.
-    handler->retain();
+    engine::KeepAlive keepHandler(handler);
     handler->call(info.nRetCode);
-    handler->release();
 }
 
 void RuvMsgController::dispatchEvent(std::string name, void* data) {

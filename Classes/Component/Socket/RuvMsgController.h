@@ -13,6 +13,7 @@
 #include "Classes/Component/Socket/RuvMsgInfo.h"
 #include "Classes/Component/Socket/RuvOnlineGameLink.h"
 #include "Classes/Component/Socket/RuvSocketController.h"
+#include "engine/base/RefPtr.h"
 
 struct tagQorManualItem;
 
@@ -136,13 +137,13 @@ private:
 
     static RuvMsgController* sm_pMsgController;
 
-    std::map<int, RuvMsgHandlerInfo*> m_mapHandlers;  // retained
+    std::map<int, engine::RefPtr<RuvMsgHandlerInfo>> m_mapHandlers;
     std::deque<std::unique_ptr<RuvMsgInfo>> m_queueMsgs;
     std::mutex m_queueMutex;
     QorEventHolder m_eventHolder;
-    engine::Ref* m_pConnectedTarget = nullptr;  // retained
+    engine::RefPtr<engine::Ref> m_pConnectedTarget;
     SEL_ConnectedCallBack m_pfnConnected = nullptr;
-    engine::Ref* m_pClosedTarget = nullptr;  // retained
+    engine::RefPtr<engine::Ref> m_pClosedTarget;
     SEL_ClosedCallBack m_pfnClosed = nullptr;
     bool m_bChangeTable = false;
     RuvOnlineGameLink m_onlineGameLink;
