@@ -50,11 +50,8 @@ QorFunctionSetController::QorFunctionSetController()
     addEventListener();
 }
 
-QorFunctionSetController::~QorFunctionSetController() {
-    if (m_pFunctionSetPanel != nullptr) {
-        m_pFunctionSetPanel->release();
-    }
-}
+// A chooser still shown belongs to its layer; the holder gives up only this controller's hold.
+QorFunctionSetController::~QorFunctionSetController() = default;
 
 void QorFunctionSetController::createPanel() {
     QorPopUpView::show(m_pFunctionSetPanel, QorFunctionSetPanel::create(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 #include "engine/ui/Widget.h"
 
@@ -39,7 +40,7 @@ private:
     // A touch beside the chooser's buttons.
     void onFunctionTouch();
 
-    QorFunctionSetPanel* m_pFunctionSetPanel;  // retained while shown
+    engine::RefPtr<QorFunctionSetPanel> m_pFunctionSetPanel;  // while shown
     QorGraphicSetPanelController* m_pGraphicSetController;
     engine::EventListenerCustom* m_pGraphicConfirmListener;
     QorSoundSetPanelController* m_pSoundSetController;

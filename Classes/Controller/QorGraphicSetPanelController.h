@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ private:
 
     engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pGraphicSetListener = nullptr;
-    QorGraphicSetPanel* m_pGraphicSetPanel = nullptr;  // retained while shown
+    engine::RefPtr<QorGraphicSetPanel> m_pGraphicSetPanel;  // while shown
     int m_nFlushRate = 0;
     int m_nAnimate = 0;  // 0 animation on, 1 off
     int m_nShowScale = 0;

@@ -45,8 +45,7 @@ void QorLoadingPanelController::createPanel() {
     if (m_pLoadingLayer == nullptr) {
         return;
     }
-    m_pLoadingLayer->retain();
-    layer->addChild(m_pLoadingLayer);
+    layer->addChild(m_pLoadingLayer.get());
 }
 
 void QorLoadingPanelController::onTimeOut(float) {

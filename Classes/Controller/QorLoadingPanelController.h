@@ -4,6 +4,7 @@
 
 #include "Classes/Controller/QorLoadingTimeOutItem.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class QorLoadingLayer;
 
@@ -48,7 +49,7 @@ public:
 private:
     QorLoadingPanelController() = default;
 
-    QorLoadingLayer* m_pLoadingLayer = nullptr;       // retained
+    engine::RefPtr<QorLoadingLayer> m_pLoadingLayer;
     QorLoadingTimeOutItem* m_pTimeOutItem = nullptr;  // owned
     Ticket m_nLastTicket = 0;
     // The ticket of the latest show, while it has not been cleared.

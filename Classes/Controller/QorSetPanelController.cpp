@@ -50,15 +50,8 @@ QorSetPanelController::QorSetPanelController()
     addEventListener();
 }
 
-QorSetPanelController::~QorSetPanelController() {
-    // Panels still shown belong to their layer; only this controller's hold is given up.
-    if (m_pSetPanel != nullptr) {
-        m_pSetPanel->release();
-    }
-    if (m_pAiLevelPanel != nullptr) {
-        m_pAiLevelPanel->release();
-    }
-}
+// Panels still shown belong to their layer; the holders give up only this controller's hold.
+QorSetPanelController::~QorSetPanelController() = default;
 
 void QorSetPanelController::createPanel() {
     QorGlobalDefine* settings = QorGlobalDefine::shared();
@@ -94,7 +87,7 @@ void QorSetPanelController::destroyPanel() {
 }
 
 QorSetPanel* QorSetPanelController::getPanel() {
-    return m_pSetPanel;
+    return m_pSetPanel.get();
 }
 
 void QorSetPanelController::createAILevelPanel() {

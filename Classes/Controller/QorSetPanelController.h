@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 
 class QorAiLevelPanel;
@@ -40,8 +41,8 @@ private:
     void onLevel(int level);
 
     engine::EventListenerCustom* m_pGameSetListener;
-    QorSetPanel* m_pSetPanel;          // retained while shown
-    QorAiLevelPanel* m_pAiLevelPanel;  // retained while shown
+    engine::RefPtr<QorSetPanel> m_pSetPanel;          // while shown
+    engine::RefPtr<QorAiLevelPanel> m_pAiLevelPanel;  // while shown
     int m_nBackground;
     bool m_bShowStepNumber;
     int m_nTipLevel;

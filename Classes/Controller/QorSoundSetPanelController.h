@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ private:
 
     engine::EventListenerSet m_listeners;
     engine::EventListenerCustom* m_pSoundSetListener = nullptr;
-    QorSoundSetPanel* m_pSoundSetPanel = nullptr;  // retained while shown
+    engine::RefPtr<QorSoundSetPanel> m_pSoundSetPanel;  // while shown
     int m_nSavedEffect = 0;  // when the page opened (or at its last "确定"): 1 on, 0 off
     int m_nSavedButton = 0;  // the same for the button sound, 0 to 4
     int m_nEffect = 0;

@@ -32,9 +32,7 @@ QorStandAloneLayerController::QorStandAloneLayerController() {
     GameController::getInstance()->InitGame();
 }
 
-QorStandAloneLayerController::~QorStandAloneLayerController() {
-    QorRootLayer::release(m_pRootLayer);
-}
+QorStandAloneLayerController::~QorStandAloneLayerController() {}
 
 engine::Layer* QorStandAloneLayerController::getLayer() {
     createLayer();
@@ -42,10 +40,10 @@ engine::Layer* QorStandAloneLayerController::getLayer() {
         return nullptr;
     }
     addEventListener();
-    QorZorderLayerManager::getInstance()->resetZorderLayers(m_pRootLayer);
+    QorZorderLayerManager::getInstance()->resetZorderLayers(m_pRootLayer.get());
     m_pButtonPanelController = QorButtonPanelController::create();
     m_pButtonPanelController->setAdaptation(m_pRootLayer->getUIParam());
-    return m_pRootLayer;
+    return m_pRootLayer.get();
 }
 
 void QorStandAloneLayerController::createLayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerSet.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ public:
     void addEventListener();
     void removeEventListener();
 
-    HumanComputerLayer* getRootLayer() const { return m_pRootLayer; }
+    HumanComputerLayer* getRootLayer() const { return m_pRootLayer.get(); }
     QorButtonPanelController* getButtonPanelController() const { return m_pButtonPanelController; }
     QorResultPanelController* getResultPanelController() const { return m_pResultPanelController; }
 
@@ -47,7 +48,7 @@ private:
 
     engine::EventListenerCustom* m_pBackListener = nullptr;
     engine::EventListenerCustom* m_pSaveDataListener = nullptr;
-    HumanComputerLayer* m_pRootLayer = nullptr;  // retained
+    engine::RefPtr<HumanComputerLayer> m_pRootLayer;
     engine::EventListenerCustom* m_pPopupResultListener = nullptr;
     QorResultPanelController* m_pResultPanelController = nullptr;
     QorButtonPanelController* m_pButtonPanelController = nullptr;

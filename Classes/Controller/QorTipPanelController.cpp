@@ -94,10 +94,6 @@ void QorTipPanelController::showBlackPanel(std::string text, float seconds) {
         engine::Log::write("toast could not be built");
         return;
     }
-    toast->retain();
-    if (m_pBlackPanel != nullptr) {
-        m_pBlackPanel->release();
-    }
     m_pBlackPanel = toast;
     toast->runOfAction(seconds);
     layer->addChild(toast);

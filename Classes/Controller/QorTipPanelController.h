@@ -40,7 +40,7 @@ private:
     // Forgets the dialogs whose scene has been freed.
     void forgetDetachedDialogs();
 
-    QorBlackPanel* m_pBlackPanel = nullptr;  // retained
+    engine::RefPtr<QorBlackPanel> m_pBlackPanel;
     // The dialogs shown, oldest first.
     std::vector<engine::RefPtr<QorTipPanel>> m_pTipPanels;
 };

@@ -20,8 +20,7 @@ EventListenerCustom* EventListenerSet::add(const std::string& eventName,
                                                                          std::move(callback));
     // Held apart from the dispatcher, so that a listener someone else removed is never taken
     // for another one made later at the same address.
-    listener->retain();
-    m_held.push_back(Held{listener, nullptr});
+    m_held.push_back(Held{RefPtr<EventListenerCustom>(listener), nullptr});
     return listener;
 }
 
@@ -47,11 +46,10 @@ void EventListenerSet::removeAll(bool resetHandles) {
     held.swap(m_held);
     EventDispatcher& dispatcher = Director::instance().getEventDispatcher();
     for (const Held& entry : held) {
-        dispatcher.removeEventListener(entry.listener);
+        dispatcher.removeEventListener(entry.listener.get());
         if (resetHandles && entry.handle != nullptr) {
             *entry.handle = nullptr;
         }
-        entry.listener->release();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerCustom.h"
 
 namespace engine {
@@ -47,8 +48,8 @@ public:
 
 private:
     struct Held {
-        EventListenerCustom* listener;  // retained
-        EventListenerCustom** handle;   // null when none was given
+        RefPtr<EventListenerCustom> listener;
+        EventListenerCustom** handle;  // null when none was given
     };
 
     // Removes and releases every listener held; sets the handles to null when `resetHandles`.
