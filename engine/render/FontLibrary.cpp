@@ -24,6 +24,18 @@ const char* const kFallbackCandidates[] = {
     "/usr/share/fonts/TTF/DejaVuSans.ttf",
 };
 
+// Drawn frames a font stays open unused, and how many unused fonts stay open at most: enough for
+// the sizes of a screen's labels that are not drawn in every frame (a blinking or hidden one, the
+// measuring sizes) without reopening them, while a resize's stale sizes are closed.
+constexpr unsigned long kKeepFrames = 120;
+constexpr size_t kKeepIdle = 8;
+
+void closeFont(FontLibrary::Font& font) {
+    if (font.ttf) {
+        TTF_CloseFont(font.ttf);
+    }
+}
+
 // The next code point of the UTF-8 text at `i`, stepping `i` past it; malformed bytes read as
 // themselves one at a time.
 uint32_t nextCodePoint(const std::string& text, size_t* i) {
@@ -47,7 +59,7 @@ uint32_t nextCodePoint(const std::string& text, size_t* i) {
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary() : m_fonts(kKeepFrames, kKeepIdle, closeFont) {
     m_ready = TTF_Init() == 0;
     if (!m_ready) {
         Log::format("font: cannot start SDL2_ttf: %s", TTF_GetError());
@@ -55,11 +67,7 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& entry : m_fonts) {
-        if (entry.second) {
-            TTF_CloseFont(entry.second);
-        }
-    }
+    m_fonts.clear();
     if (m_ready) {
         TTF_Quit();
     }
@@ -85,9 +93,10 @@ const std::string& FontLibrary::fallbackPath() {
     return m_fallback;
 }
 
-TTF_Font* FontLibrary::fontFor(const std::string& name, const std::string& text, int pixelSize) {
+FontLibrary::Font FontLibrary::fontFor(const std::string& name, const std::string& text,
+                                       int pixelSize) {
     if (!m_ready) {
-        return nullptr;
+        return Font();
     }
     pixelSize = std::max(1, pixelSize);
     auto named = m_namedPaths.find(name);
@@ -97,31 +106,31 @@ TTF_Font* FontLibrary::fontFor(const std::string& name, const std::string& text,
         named = m_namedPaths.emplace(name, path).first;
     }
     if (!named->second.empty()) {
-        TTF_Font* font = open(named->second, pixelSize);
-        if (font && covers(font, text)) {
+        Font font = open(named->second, pixelSize);
+        if (font.ttf && covers(font.ttf, text)) {
             return font;
         }
     }
-    TTF_Font* fallback = fallbackPath().empty() ? nullptr : open(m_fallback, pixelSize);
-    if (!fallback && !m_missingLogged) {
+    Font fallback = fallbackPath().empty() ? Font() : open(m_fallback, pixelSize);
+    if (!fallback.ttf && !m_missingLogged) {
         m_missingLogged = true;
         Log::format("font: no font opens for \"%s\"", name.c_str());
     }
     return fallback;
 }
 
-TTF_Font* FontLibrary::open(const std::string& path, int pixelSize) {
+FontLibrary::Font FontLibrary::open(const std::string& path, int pixelSize) {
     auto key = std::make_pair(path, pixelSize);
-    auto found = m_fonts.find(key);
-    if (found != m_fonts.end()) {
-        return found->second;
+    if (Font* kept = m_fonts.find(key)) {
+        return *kept;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) {
+    Font font;
+    font.ttf = TTF_OpenFont(path.c_str(), pixelSize);
+    font.serial = ++m_lastSerial;
+    if (!font.ttf) {
         Log::format("font: cannot open %s: %s", path.c_str(), TTF_GetError());
     }
-    m_fonts.emplace(key, font);
-    return font;
+    return m_fonts.add(key, font);
 }
 
 bool FontLibrary::covers(TTF_Font* font, const std::string& text) const {

@@ -39,6 +39,7 @@ void SdlBackend::draw(const DrawList& items, const Size& pagePoints) {
         SDL_RenderSetViewport(m_renderer, nullptr);
     }
     m_text.endFrame();
+    m_fonts.endFrame();
 }
 
 void SdlBackend::drawItem(const DrawItem& item, const ScreenMapping& mapping) {
@@ -99,12 +100,12 @@ void SdlBackend::drawText(const DrawItem& item, const ScreenMapping& mapping) {
     if (shownX <= 0 || pixelSize <= 0) {
         return;
     }
-    TTF_Font* font = m_fonts.fontFor(item.font, item.text, pixelSize);
-    if (!font) {
+    FontLibrary::Font font = m_fonts.fontFor(item.font, item.text, pixelSize);
+    if (!font.ttf) {
         return;
     }
     std::vector<std::string> lines = SdlTextMetrics::splitLines(item.text);
-    float lineHeight = TTF_FontLineSkip(font) / shownY;
+    float lineHeight = TTF_FontLineSkip(font.ttf) / shownY;
     float block = lineHeight * lines.size();
     const Rect& quad = item.quad;
     float top = quad.getMaxY();

@@ -24,7 +24,7 @@ std::vector<std::string> SdlTextMetrics::splitLines(const std::string& text) {
 }
 
 Size SdlTextMetrics::measure(const std::string& text, const std::string& font, float size) const {
-    TTF_Font* ttf = m_fonts.fontFor(font, text, static_cast<int>(std::lround(size)));
+    TTF_Font* ttf = m_fonts.fontFor(font, text, static_cast<int>(std::lround(size))).ttf;
     if (!ttf) {
         return DefaultTextMetrics().measure(text, font, size);
     }

@@ -1,17 +1,20 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <string>
 #include <utility>
 
+#include "engine/render/FontLibrary.h"
+#include "engine/render/RecentUseCache.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Rendered lines of text, white on clear (tinted when drawn), kept while they are drawn: a
-// line not drawn for a while is freed at the end of a frame.
+// Rendered lines of text, white on clear (tinted when drawn), kept while frames draw them
+// (RecentUseCache), so that a line is rendered once however often it is drawn, and the lines of
+// text sizes no longer shown (after a resize) are freed.
 class TextTextureCache {
 public:
     // A rendered line and its size in pixels.
@@ -22,25 +25,21 @@ public:
     };
 
     // A cache for `renderer` (not owned; it must outlive the cache).
-    explicit TextTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
-    ~TextTextureCache();
+    explicit TextTextureCache(SDL_Renderer* renderer);
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
-    // The line `text` set in `font`; a null texture when it cannot be rendered.
-    Line get(TTF_Font* font, const std::string& text);
-    // Ends a frame: frees the lines not used for the last few frames.
-    void endFrame();
+    // The line `text` set in `font` (open); a null texture when it cannot be rendered.
+    Line get(const FontLibrary::Font& font, const std::string& text);
+    // Ends a drawn frame: frees the lines the cache no longer keeps.
+    void endFrame() { m_lines.endFrame(); }
+    // How many lines are kept.
+    size_t keptLines() const { return m_lines.size(); }
 
 private:
-    struct Entry {
-        Line line;
-        unsigned long lastUsed = 0;
-    };
-
     SDL_Renderer* m_renderer;
-    std::map<std::pair<TTF_Font*, std::string>, Entry> m_lines;
-    unsigned long m_frame = 0;
+    // By the font's serial number and the text.
+    RecentUseCache<std::pair<unsigned long, std::string>, Line> m_lines;
 };
 
 }  // namespace engine

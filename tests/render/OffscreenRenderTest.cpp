@@ -172,10 +172,10 @@ TEST_F(OffscreenRenderTest, FontsThatAreMissingOrLackTheTextMapToTheInstalledCjk
     if (FontLibrary::findFallbackFont().empty()) {
         GTEST_SKIP() << "no CJK font installed";
     }
-    TTF_Font* fallback = fonts.fontFor("", "你好", 20);
+    TTF_Font* fallback = fonts.fontFor("", "你好", 20).ttf;
     ASSERT_NE(fallback, nullptr);
-    EXPECT_EQ(fonts.fontFor("Arial", "你好", 20), fallback);
-    EXPECT_EQ(fonts.fontFor("fonts/Marker Felt.ttf", "x", 20), fallback);
+    EXPECT_EQ(fonts.fontFor("Arial", "你好", 20).ttf, fallback);
+    EXPECT_EQ(fonts.fontFor("fonts/Marker Felt.ttf", "x", 20).ttf, fallback);
     // The real measurer gives the Chinese text its real size: wider than tall per character.
     Size size = metrics.measure("你好", "Arial", 20);
     EXPECT_GT(size.width, 30);
