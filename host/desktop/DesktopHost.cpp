@@ -222,6 +222,7 @@ int DesktopHost::runWindow(engine::Application& app) {
         }
         changed =
             !director.isEnded() && !events.isInBackground() && presentIfChanged(backend, frames);
+        m_idleHeap.afterTurn(changed);
     }
     engine::MainThreadQueue::instance().setWakeUp(nullptr);
     return 0;

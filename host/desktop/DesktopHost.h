@@ -5,6 +5,7 @@
 #include "FrameClock.h"
 #include "FramePacer.h"
 #include "HostOptions.h"
+#include "IdleHeapRelease.h"
 #include "QuitSignals.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlTextMetrics.h"
@@ -21,7 +22,8 @@ class SdlBackend;
 // The desktop program: sets the engine up, starts the game on its portrait design page and runs
 // its frames, either in a window with mouse and keyboard (the page fitted into the window,
 // frames drawn only when the picture changes, the loop asleep between events and timers), or
-// offscreen for a number of seconds ending in a screenshot. However it ends (window closed,
+// offscreen for a number of seconds ending in a screenshot. When a window's frames stop
+// changing, the freed heap goes back to the system. However it ends (window closed,
 // SIGINT, SIGTERM, SIGHUP, the game's own exit), the game leaves through its own way out.
 class DesktopHost {
 public:
@@ -52,4 +54,5 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<FrameClock> m_clock;  // screenshot runs only
     FramePacer m_pacer;                   // window runs only
+    IdleHeapRelease m_idleHeap;           // window runs only
 };

@@ -8,6 +8,7 @@
 
 #include "FramePacer.h"
 #include "HostOptions.h"
+#include "IdleHeapRelease.h"
 #include "MobileIdStore.h"
 #include "RendererChoice.h"
 
@@ -110,6 +111,27 @@ TEST(FramePacer, ATimerDueInSomeSecondsFiresInTheFrameThatReachesThem) {
     for (const auto& [seconds, frames] : cases) {
         EXPECT_EQ(pacer.framesFor(seconds), frames) << seconds;
     }
+}
+
+TEST(IdleHeapRelease, TheFreedHeapGoesBackOnceEachTimeTheFramesStopChanging) {
+    struct Case {
+        const char* turns;  // d: a turn that drew a frame, '.': one that did not
+        int releases;
+    };
+    const Case cases[] = {
+        {"", 0},       {"....", 0},   {"d", 0},       {"d.", 1},
+        {"ddd...", 1}, {"d.d.d.", 3}, {".dd..dd", 1}, {"d..........d..", 2},
+    };
+    for (const Case& c : cases) {
+        int releases = 0;
+        IdleHeapRelease idle([&releases] { ++releases; });
+        for (const char* turn = c.turns; *turn != '\0'; ++turn) {
+            idle.afterTurn(*turn == 'd');
+        }
+        EXPECT_EQ(releases, c.releases) << "turns \"" << c.turns << "\"";
+    }
+    // The real release is safe to call at any time.
+    IdleHeapRelease::trimHeap();
 }
 
 TEST(RendererChoice, SoftwareWhereOpenGlCanOnlyBeASoftwareOne) {
