@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What the desktop game costs while nothing happens, in a real X window (under Xvfb), as a
 # player meets it: the CPU share of one core and the resident memory at the main menu and on a
-# two-player game screen between moves, the resident memory again after a whole two-player
-# game, and how long the window takes to show its first page. Builds a release qor-desktop
-# first (build/release, as scripts/play does) and runs it once per renderer asked for.
+# two-player game screen between moves, the resident memory again back at the main menu after
+# a whole two-player game, and how long the window takes to show its first page. Builds a
+# release qor-desktop first (build/release, as scripts/play does) and runs it once per renderer
+# asked for.
 #
 # usage: bench/idle_cpu.sh [--seconds N] [--renderers "software accelerated"]
 #   --seconds N     how long each idle figure is measured (default 10)
@@ -73,7 +74,7 @@ move() {
 
 # Columns: the window's first page shown after launch; idle at the main menu; the 1.5 s fade
 # into the game (drawn every frame: what a frame costs); idle on the game screen between
-# moves; resident memory after the whole game; the game's threads.
+# moves; resident memory back at the main menu after the whole game; the game's threads.
 printf "%-12s %6s %8s %8s %8s %8s %8s %8s %8s\n" renderer "shown" "menu" "menu" "fade" "game" \
        "game" "after" "threads"
 printf "%-12s %6s %8s %8s %8s %8s %8s %8s %8s\n" "" "ms" "CPU %" "MB" "CPU %" "CPU %" "MB" "MB" ""
@@ -108,13 +109,17 @@ for renderer in $renderers; do
 
   # The rest of a whole game: black makes five on row 6 (columns 2 to 6), white answers on
   # row 9 (away from the edges, where a zoomed board is held inside its area); the result
-  # pop-up ends it.
+  # pop-up ends it. Its "确定" closes it, and "返回" goes back to the main menu (a fade).
   for x in 5 4 3; do
     move "$x" 6
     move $((10 - x)) 9
   done
   move 2 6
   sleep 2
+  click 240 436
+  sleep 1
+  click 446 659
+  sleep 3
   after_mb=$(rss_mb "$game_pid")
 
   printf "%-12s %6s %8s %8s %8s %8s %8s %8s %8s\n" "$renderer" "$shown" "$menu_cpu" \
