@@ -38,6 +38,7 @@ void SdlBackend::draw(const DrawList& items, const Size& pagePoints) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_RenderSetViewport(m_renderer, nullptr);
     }
+    m_textures.endFrame();
     m_text.endFrame();
     m_fonts.endFrame();
 }

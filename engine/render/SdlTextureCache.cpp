@@ -7,30 +7,45 @@
 
 namespace engine {
 
+namespace {
+
+// A picture no drawn frame has used for this many frames is freed (half a second of animation;
+// the fade from a screen that was left takes longer), and at most this many such pictures wait
+// meanwhile. Showing the screen again decodes its pictures anew, once.
+constexpr unsigned long kKeepFrames = 30;
+constexpr size_t kKeepIdle = 16;
+
+void destroyTexture(SDL_Texture*& texture) {
+    SDL_DestroyTexture(texture);
+}
+
+}  // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_textures(kKeepFrames, kKeepIdle, destroyTexture) {}
+
 SdlTextureCache::~SdlTextureCache() {
-    for (auto& entry : m_textures) {
-        if (entry.second) {
-            SDL_DestroyTexture(entry.second);
-        }
-    }
+    m_textures.clear();
     if (m_white) {
         SDL_DestroyTexture(m_white);
     }
 }
 
 SDL_Texture* SdlTextureCache::get(const std::string& path) {
-    auto found = m_textures.find(path);
-    if (found != m_textures.end()) {
-        return found->second;
+    if (SDL_Texture** kept = m_textures.find(path)) {
+        return *kept;
+    }
+    if (m_missing.count(path) > 0) {
+        return nullptr;
     }
     SDL_Texture* texture = IMG_LoadTexture(m_renderer, path.c_str());
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    } else {
+    if (!texture) {
         Log::format("render: cannot load picture %s: %s", path.c_str(), IMG_GetError());
+        m_missing.insert(path);
+        return nullptr;
     }
-    m_textures.emplace(path, texture);
-    return texture;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return m_textures.add(path, texture);
 }
 
 SDL_Texture* SdlTextureCache::white() {
