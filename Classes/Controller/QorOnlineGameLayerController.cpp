@@ -263,7 +263,7 @@ void QorOnlineGameLayerController::checkAllReady() {
 
 void QorOnlineGameLayerController::levelGame() {
     msg()->sendQuitRoom();
-    msg()->Close();
+    msg()->endConnection();
     gotoHall();
 }
 

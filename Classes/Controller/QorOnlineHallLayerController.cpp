@@ -147,20 +147,15 @@ void QorOnlineHallLayerController::destroyLayer() {
 }
 
 void QorOnlineHallLayerController::leaveFor(emGameSceneType type) {
+    // Neither the main menu nor the login scene uses the game server: a room entry still
+    // pending must neither seat the player later nor lead a later hall to a table.
     if (type != SCENE_ONLINE_GAME) {
-        closeGameServer();
+        RuvMsgController::getInstance()->endConnection();
     }
     destroyLayer();
     QorSceneController::getInstance()->gotoSceneByType(type);
     // Nothing refers to the controller any more; the handler that called this still runs.
     autorelease();
-}
-
-void QorOnlineHallLayerController::closeGameServer() {
-    RuvMsgController* msg = RuvMsgController::getInstance();
-    msg->Close();
-    msg->stopHeartbeat();
-    msg->clearWait();
 }
 
 void QorOnlineHallLayerController::doAutoLogin() {

@@ -129,10 +129,6 @@ private:
     void enterRoom(const QorTableInfo* room);
     // Removes the hall and asks for the scene `type`; the controller is spent afterwards.
     void leaveFor(emGameSceneType type);
-    // Ends the game-server connection with all it still has to say (queued replies, held
-    // events, the heartbeat), so that a room entry still pending can neither seat the player
-    // after the hall has been left nor lead a later hall to a table it did not ask for.
-    void closeGameServer();
 
     engine::EventListenerSet m_listeners;
     engine::RefPtr<QorOnlineHallLayer> m_pHallLayer;

@@ -32,7 +32,7 @@ QorStandAloneLayerController::QorStandAloneLayerController() {
     GameController::getInstance()->InitGame();
 }
 
-QorStandAloneLayerController::~QorStandAloneLayerController() {}
+QorStandAloneLayerController::~QorStandAloneLayerController() = default;
 
 engine::Layer* QorStandAloneLayerController::getLayer() {
     createLayer();

@@ -24,7 +24,7 @@ public:
     SdlBackend(SDL_Renderer* renderer, FontLibrary& fonts);
 
     // Clears the target to the clear colour and draws `items` of a page of `pagePoints`; ends a
-    // frame of its text lines and of the fonts (each drops what recent frames did not use).
+    // frame of its pictures, text lines and fonts (each drops what recent frames did not use).
     void draw(const DrawList& items, const Size& pagePoints) override;
     // Sets the colour the target is cleared to; black by default.
     void setClearColor(const Color4B& color) { m_clear = color; }

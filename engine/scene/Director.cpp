@@ -132,9 +132,7 @@ void Director::completeFade() {
 
 void Director::reset() {
     ENGINE_ASSERT_MAIN_THREAD();
-    if (m_fade.active) {
-        completeFade();
-    }
+    completeFade();
     if (RefPtr<Scene> old = std::move(m_running)) {
         old->onExit();
         old->cleanup();

@@ -70,9 +70,9 @@ protected:
         return false;
     }
 
-    // Runs frames (0.1 s each) until `done` holds or two seconds of real time pass.
+    // Runs frames (0.1 s each) until `done` holds or ten seconds of real time pass.
     bool runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;

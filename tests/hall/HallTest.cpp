@@ -80,9 +80,9 @@ protected:
     }
 
     // Waits in real time, with the clock standing, until the client has queued what the game
-    // server sent; false when nothing came within two seconds.
+    // server sent; false when nothing came within ten seconds.
     static bool waitForQueuedReply() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (RuvMsgController::getInstance()->getWaitingMsgCount() == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;

@@ -249,6 +249,12 @@ void RuvMsgController::clearWait() {
     m_queueMsgs.clear();
 }
 
+void RuvMsgController::endConnection() {
+    Close();
+    stopHeartbeat();
+    clearWait();
+}
+
 // ---- Heartbeat.
 
 void RuvMsgController::startHeartbeat() {

@@ -67,6 +67,9 @@ public:
     void dispatchEvent(std::string name, void* data);
     // Drops the held events and the queued entries; the connection stays.
     void clearWait();
+    // Closes the connection with all it still has to say: the heartbeat and its watchdog stop,
+    // and the held events and queued entries are dropped, so nothing of it acts afterwards.
+    void endConnection();
 
     // The heartbeat: every 5 s, with a watchdog that reports a lost connection when 8 s pass
     // after a heartbeat without any reply.
