@@ -1,9 +1,6 @@
 #include "engine/platform/HttpClient.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <map>
 #include <utility>
@@ -54,16 +51,6 @@ std::string pathForLog(const std::string& url) {
     return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// Makes the cookie file readable by the owner only before curl first writes it; curl keeps the
-// mode of an existing jar when it rewrites it.
-void prepareCookieFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::fchmod(fd, 0600);
-        ::close(fd);
-    }
-}
-
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
     auto* body = static_cast<std::vector<char>*>(target);
     body->insert(body->end(), data, data + size * count);
@@ -102,19 +89,25 @@ struct HttpClient::Job {
 
 // The exchanges under way, all driven by libcurl's multi interface on the worker thread. Their
 // handles share one cookie store, so a cookie one exchange receives goes with every exchange
-// after it, and each handle writes the whole store back to the cookie file when it is cleaned
-// up. Everything here runs on the worker, except wakeUp().
+// after it. The store is read from the cookie file once and written back to it whole whenever an
+// exchange has changed it, through the replace-file path, so that a kill at any moment leaves the
+// old file or the new one. Everything here runs on the worker, except wakeUp().
 class HttpClient::Exchanges {
 public:
-    Exchanges() : m_multi(curl_multi_init()), m_share(curl_share_init()) {
+    Exchanges()
+        : m_multi(curl_multi_init()), m_share(curl_share_init()), m_cookies(curl_easy_init()) {
         if (m_share != nullptr) {
             curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+            if (m_cookies != nullptr) {
+                curl_easy_setopt(m_cookies, CURLOPT_SHARE, m_share);
+            }
         }
     }
 
     ~Exchanges() {
         cutShort();
         curl_multi_cleanup(m_multi);
+        curl_easy_cleanup(m_cookies);
         curl_share_cleanup(m_share);
     }
 
@@ -126,16 +119,15 @@ public:
         auto exchange = std::make_unique<Exchange>();
         exchange->job = std::move(job);
         exchange->curl = curl_easy_init();
-        if (m_multi == nullptr || m_share == nullptr || exchange->curl == nullptr) {
+        if (m_multi == nullptr || m_share == nullptr || m_cookies == nullptr ||
+            exchange->curl == nullptr) {
             exchange->outcome.error = "cannot start a transfer";
             finish(std::move(exchange), CURLE_FAILED_INIT);
             return;
         }
+        loadCookies(exchange->job->transfer.cookieFile);
         configure(*exchange);
         if (curl_multi_add_handle(m_multi, exchange->curl) != CURLM_OK) {
-            if (exchange->readsCookieFile) {
-                m_loadedCookieFile.clear();
-            }
             exchange->outcome.error = "cannot start a transfer";
             finish(std::move(exchange), CURLE_FAILED_INIT);
             return;
@@ -204,13 +196,57 @@ private:
         curl_slist* headers = nullptr;
         char errorBuffer[CURL_ERROR_SIZE] = {0};
         Outcome outcome;
-        bool readsCookieFile = false;  // this exchange fills the shared store from the file
     };
+
+    // Fills the shared store from the cookie file at `path` once (again only if the writable
+    // folder changed): reading it for each exchange would put back cookies that an exchange
+    // still under way has replaced but not yet written.
+    void loadCookies(const std::string& path) {
+        if (path == m_cookieFile) {
+            return;
+        }
+        m_cookieFile = path;
+        curl_easy_setopt(m_cookies, CURLOPT_COOKIEFILE, path.c_str());
+        curl_easy_setopt(m_cookies, CURLOPT_COOKIELIST, "RELOAD");
+        // What the file holds now, so that an exchange that changes nothing writes nothing.
+        if (!readCookieJar(&m_savedCookies)) {
+            m_savedCookies.clear();
+        }
+    }
+
+    // The whole shared store as a Netscape cookie file, the format libcurl reads; false when
+    // the store cannot be read.
+    bool readCookieJar(std::string* jar) {
+        curl_slist* cookies = nullptr;
+        if (curl_easy_getinfo(m_cookies, CURLINFO_COOKIELIST, &cookies) != CURLE_OK) {
+            return false;
+        }
+        *jar = "# Netscape HTTP Cookie File\n";
+        for (const curl_slist* line = cookies; line != nullptr; line = line->next) {
+            *jar += line->data;
+            *jar += '\n';
+        }
+        curl_slist_free_all(cookies);
+        return true;
+    }
+
+    // Replaces the cookie file (readable by the owner only) by the shared store when an
+    // exchange has changed the store.
+    void saveCookies() {
+        std::string jar;
+        if (m_cookieFile.empty() || !readCookieJar(&jar) || jar == m_savedCookies) {
+            return;
+        }
+        if (FileUtils::replaceFile(m_cookieFile, jar, 0600)) {
+            m_savedCookies = std::move(jar);
+        } else {
+            Log::format("http: cannot keep the cookies in %s", m_cookieFile.c_str());
+        }
+    }
 
     void configure(Exchange& exchange) {
         const Transfer& transfer = exchange.job->transfer;
         CURL* curl = exchange.curl;
-        prepareCookieFile(transfer.cookieFile);
         exchange.headers = curl_slist_append(nullptr, "Expect:");
 
         curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
@@ -220,16 +256,10 @@ private:
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, transfer.connectTimeoutMs);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, transfer.totalTimeoutMs);
-        // The shared store is the cookie engine of every handle. The file is read into it once
-        // (again only if the writable folder changed): reading it for each exchange would put
-        // back cookies that an exchange still under way has replaced but not yet written.
+        // The shared store is the cookie engine of every handle; an empty cookie file turns
+        // the engine on without reading anything.
         curl_easy_setopt(curl, CURLOPT_SHARE, m_share);
-        if (transfer.cookieFile != m_loadedCookieFile) {
-            curl_easy_setopt(curl, CURLOPT_COOKIEFILE, transfer.cookieFile.c_str());
-            m_loadedCookieFile = transfer.cookieFile;
-            exchange.readsCookieFile = true;
-        }
-        curl_easy_setopt(curl, CURLOPT_COOKIEJAR, transfer.cookieFile.c_str());
+        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, exchange.headers);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, exchange.errorBuffer);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
@@ -252,10 +282,9 @@ private:
             if (m_multi != nullptr) {
                 curl_multi_remove_handle(m_multi, exchange->curl);
             }
-            // Cleaning up the handle writes the cookie store to the file, so the next run
-            // reads the cookies this exchange received.
             curl_easy_cleanup(exchange->curl);
-            ::chmod(transfer.cookieFile.c_str(), 0600);
+            // The next run reads the cookies this exchange received.
+            saveCookies();
         }
         curl_slist_free_all(exchange->headers);
 
@@ -281,9 +310,14 @@ private:
 
     CURLM* m_multi;
     CURLSH* m_share;
+    // A handle that never transfers: it reads the cookie file into the shared store and the
+    // store back out.
+    CURL* m_cookies;
     std::map<CURL*, std::unique_ptr<Exchange>> m_running;
     // The cookie file read into the shared store; empty until the first exchange.
-    std::string m_loadedCookieFile;
+    std::string m_cookieFile;
+    // The store as the cookie file last held it.
+    std::string m_savedCookies;
 };
 
 HttpClient& HttpClient::instance() {

@@ -15,8 +15,9 @@ class HttpRequest;
 // Runs HTTP exchanges on a worker thread (libcurl), all at the same time: a request is sent at
 // once, whatever earlier ones still wait for. Each response goes to its request's callback on the
 // main thread, at a later drain of the MainThreadQueue, never inside send(). All exchanges share
-// one cookie store, read from "cookie.txt" in the writable folder by the first exchange and
-// written back to it after every exchange, so it is kept across runs. https checks certificates.
+// one cookie store, read from "cookie.txt" in the writable folder by the first exchange and,
+// whenever an exchange changed it, written back whole (readable by the owner only) by replacing
+// the file, so it is kept across runs and across a kill at any moment. https checks certificates.
 // Nothing of a request's body, query or cookies is logged. Call from the main thread.
 class HttpClient {
 public:

@@ -1,16 +1,28 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <mutex>
+#include <random>
+#include <set>
+#include <sstream>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "TempWritableFolder.h"
 #include "engine/base/Log.h"
@@ -28,6 +40,8 @@ using engine::HttpRequest;
 using engine::HttpResponse;
 
 constexpr const char* kCookieValue = "s3ss10n-value";
+// Every "/rotate" reply sets this many cookies, each to that reply's serial number.
+constexpr int kRotatedCookies = 24;
 
 // Counts its own destruction, to see how long a request keeps its user data.
 class Tracked : public engine::Ref {
@@ -68,6 +82,13 @@ protected:
         });
         m_server.Get("/whoami", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Cookie"), "text/plain");
+        });
+        m_server.Get("/rotate", [this](const httplib::Request&, httplib::Response& res) {
+            const std::string serial = std::to_string(++m_rotations);
+            for (int i = 0; i < kRotatedCookies; ++i) {
+                res.set_header("Set-Cookie", "c" + std::to_string(i) + "=" + serial + "; Path=/");
+            }
+            res.set_content("ok", "text/plain");
         });
         m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             ++m_slowArrived;
@@ -122,8 +143,10 @@ protected:
         Seen seen;
         HttpRequest* request = makeRequest(address, &seen);
         HttpClient::instance().send(request);
-        request->release();
         EXPECT_TRUE(runFramesUntil([&] { return seen.calls > 0; }));
+        // An answer after the wait gave up must not reach the `seen` returned here.
+        request->setResponseCallback(nullptr);
+        request->release();
         return seen;
     }
 
@@ -149,6 +172,8 @@ protected:
     std::atomic<bool> m_release{false};
     // How many requests for "/slow" have reached the server.
     std::atomic<int> m_slowArrived{0};
+    // How many "/rotate" replies the server has made.
+    std::atomic<int> m_rotations{0};
 
 private:
     httplib::Server m_server;
@@ -327,6 +352,120 @@ TEST_F(HttpClientTest, ShutdownCutsEveryExchangeShortAndFreesTheRequests) {
     EXPECT_EQ(second.calls, 1);
     EXPECT_TRUE(firstFreed);
     EXPECT_TRUE(secondFreed);
+}
+
+// What the rotated cookies of a cookie file say: "whole" when every one is there, all with the
+// same serial number; otherwise what is wrong.
+std::string rotatedCookiesIn(const std::string& jar) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(jar);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) {
+            fields.push_back(cell);
+        }
+        if (fields.size() == 7) {
+            values[fields[5]] = fields[6];
+        }
+    }
+    std::set<std::string> serials;
+    for (int i = 0; i < kRotatedCookies; ++i) {
+        auto found = values.find("c" + std::to_string(i));
+        if (found == values.end()) {
+            return std::to_string(values.size()) + " of the cookies in " +
+                   std::to_string(jar.size()) + " bytes";
+        }
+        serials.insert(found->second);
+    }
+    return serials.size() == 1 ? "whole" : "cookies of different replies";
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Starts the exchange loop against `address` with `folder` as its writable folder; answers its
+// process once it has had its first answer, -1 when it could not start.
+pid_t startExchangeLoop(const std::string& folder, const std::string& address) {
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = QOR_HTTP_EXCHANGE_LOOP;
+    std::string folderArg = folder;
+    std::string addressArg = address;
+    char* argv[] = {program.data(), folderArg.data(), addressArg.data(), nullptr};
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = spawned == 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (spawned == 0 && !started) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    return started ? child : -1;
+}
+
+// A program exchanging request after request, each reply changing every cookie, is killed at
+// random moments: the cookie file it leaves always holds one reply's cookies, whole, no other
+// file piles up in the folder, and a new run sends the cookies the file holds.
+TEST_F(HttpClientTest, AKillAtAnyMomentLeavesTheCookieFileWhole) {
+    const int kKills = 300;
+    // A few exchanges here fill the file and set how long a loop may run before its kill, so
+    // that the kills fall all over its exchanges.
+    const int timedExchanges = 5;
+    const auto before = std::chrono::steady_clock::now();
+    for (int i = 0; i < timedExchanges; ++i) {
+        ASSERT_TRUE(fetch(url("/rotate")).succeeded);
+    }
+    const auto longestRun = std::chrono::duration_cast<std::chrono::microseconds>(
+        (std::chrono::steady_clock::now() - before) * 3 / timedExchanges);
+    HttpClient::destroyInstance();
+    const std::string cookieFile = folder() + "cookie.txt";
+    ASSERT_EQ(rotatedCookiesIn(fileText(cookieFile)), "whole");
+
+    std::mt19937 pick(std::random_device{}());
+    std::uniform_int_distribution<long> runFor(0, longestRun.count());
+    std::map<std::string, int> outcomes;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t loop = startExchangeLoop(folder(), url("/rotate"));
+        ASSERT_GT(loop, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(runFor(pick)));
+        ASSERT_EQ(::kill(loop, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(loop, &status, 0), loop);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ++outcomes[rotatedCookiesIn(fileText(cookieFile))];
+    }
+    std::string summary;
+    for (const auto& [outcome, count] : outcomes) {
+        summary += "\n  " + std::to_string(count) + " x " + outcome;
+    }
+    EXPECT_EQ(outcomes["whole"], kKills) << summary;
+
+    std::string strays;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        const std::string name = entry.path().filename().string();
+        if (name != "cookie.txt" && name != "cookie.txt.tmp") {
+            strays += " " + name;
+        }
+    }
+    EXPECT_EQ(strays, "") << "files left beside the cookie file";
+
+    const std::string sent = fetch(url("/whoami")).body;
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), '='), kRotatedCookies) << sent;
 }
 
 }  // namespace
