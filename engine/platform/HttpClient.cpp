@@ -34,6 +34,7 @@ struct Outcome {
     long code = 0;
     std::vector<char> data;
     std::string error;
+    bool tooLarge = false;  // the body outgrew HttpClient::kMaxReplyBytes
 };
 
 // A sent request's reference, held until its callback has run. Dropping it unrun (shutdown, a
@@ -51,10 +52,22 @@ std::string pathForLog(const std::string& url) {
     return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// Adds a chunk of the reply's body, up to HttpClient::kMaxReplyBytes; a longer reply, or a chunk
+// that cannot be stored, ends the transfer as a write error. Nothing may be thrown through
+// libcurl, which calls this.
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    auto* body = static_cast<std::vector<char>*>(target);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* outcome = static_cast<Outcome*>(target);
+    const size_t length = size * count;
+    if (length > HttpClient::kMaxReplyBytes - outcome->data.size()) {
+        outcome->tooLarge = true;
+        return 0;
+    }
+    try {
+        outcome->data.insert(outcome->data.end(), data, data + length);
+    } catch (...) {
+        return 0;
+    }
+    return length;
 }
 
 // Hands `outcome` to the request's callback at the main thread's next drain.
@@ -262,8 +275,12 @@ private:
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, exchange.headers);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, exchange.errorBuffer);
+        // A reply that announces a longer body ends before any of it is read; appendBody stops
+        // one that does not announce its length.
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(HttpClient::kMaxReplyBytes));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange.outcome.data);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange.outcome);
         if (transfer.post) {
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -290,6 +307,9 @@ private:
 
         if (!outcome.error.empty()) {
             // Set before the transfer ran: it never started, or it was cut short.
+        } else if (outcome.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            outcome.error =
+                "the reply is longer than " + std::to_string(HttpClient::kMaxReplyBytes) + " bytes";
         } else if (result != CURLE_OK) {
             outcome.error = exchange->errorBuffer[0] != '\0' ? exchange->errorBuffer
                                                              : curl_easy_strerror(result);

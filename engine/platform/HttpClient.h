@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -17,10 +18,14 @@ class HttpRequest;
 // main thread, at a later drain of the MainThreadQueue, never inside send(). All exchanges share
 // one cookie store, read from "cookie.txt" in the writable folder by the first exchange and,
 // whenever an exchange changed it, written back whole (readable by the owner only) by replacing
-// the file, so it is kept across runs and across a kill at any moment. https checks certificates.
-// Nothing of a request's body, query or cookies is logged. Call from the main thread.
+// the file, so it is kept across runs and across a kill at any moment. A reply's body is kept up
+// to kMaxReplyBytes; a longer one ends as a failure. https checks certificates. Nothing of a
+// request's body, query or cookies is logged. Call from the main thread.
 class HttpClient {
 public:
+    // The longest reply body a request takes: far above any account-server reply.
+    static constexpr size_t kMaxReplyBytes = size_t{1} << 20;
+
     // The one client of the process, made on first use; it is shut down at process exit.
     static HttpClient& instance();
     // Shuts the client down and drops it; the next instance() makes a new one.

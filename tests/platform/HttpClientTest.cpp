@@ -90,6 +90,29 @@ protected:
             }
             res.set_content("ok", "text/plain");
         });
+        // A body of n bytes, with its length announced.
+        m_server.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.get_param_value("n")), 'x'),
+                            "application/octet-stream");
+        });
+        // A body of n bytes in chunks, its length not announced; without n, an endless one.
+        m_server.Get("/chunked", [this](const httplib::Request& req, httplib::Response& res) {
+            const size_t length =
+                req.has_param("n") ? std::stoul(req.get_param_value("n")) : SIZE_MAX;
+            res.set_chunked_content_provider(
+                "application/octet-stream", [this, length](size_t, httplib::DataSink& sink) {
+                    const std::string piece(64 * 1024, 'x');
+                    for (size_t sent = 0; sent < length;) {
+                        const size_t count = std::min(piece.size(), length - sent);
+                        if (m_release || !sink.write(piece.data(), count)) {
+                            return false;
+                        }
+                        sent += count;
+                    }
+                    sink.done();
+                    return true;
+                });
+        });
         m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             ++m_slowArrived;
             for (int i = 0; i < 500 && !m_release; ++i) {
@@ -352,6 +375,41 @@ TEST_F(HttpClientTest, ShutdownCutsEveryExchangeShortAndFreesTheRequests) {
     EXPECT_EQ(second.calls, 1);
     EXPECT_TRUE(firstFreed);
     EXPECT_TRUE(secondFreed);
+}
+
+// Replies up to the cap arrive whole; a longer one, whether its length is announced or it
+// streams without end, ends as a failure at once instead of filling memory until the total
+// time-out.
+TEST_F(HttpClientTest, AReplyBodyLongerThanTheCapEndsTheTransferAsAFailure) {
+    constexpr size_t kCap = HttpClient::kMaxReplyBytes;
+    static_assert(kCap == 1024 * 1024, "no account-server reply comes near a megabyte");
+    struct Case {
+        std::string path;
+        size_t length;  // what the server sends
+        bool whole;
+    };
+    const Case cases[] = {
+        {"/sized?n=" + std::to_string(kCap - 1), kCap - 1, true},
+        {"/sized?n=" + std::to_string(kCap), kCap, true},
+        {"/sized?n=" + std::to_string(kCap + 1), kCap + 1, false},
+        {"/chunked?n=" + std::to_string(kCap - 1), kCap - 1, true},
+        {"/chunked?n=" + std::to_string(kCap), kCap, true},
+        {"/chunked?n=" + std::to_string(kCap + 1), kCap + 1, false},
+        {"/chunked", SIZE_MAX, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Seen seen = fetch(url(c.path));
+        ASSERT_EQ(seen.calls, 1);
+        EXPECT_EQ(seen.succeeded, c.whole) << seen.error;
+        if (c.whole) {
+            EXPECT_EQ(seen.body, std::string(c.length, 'x'));
+        } else {
+            EXPECT_NE(seen.error.find("longer than 1048576 bytes"), std::string::npos)
+                << seen.error;
+        }
+    }
+    EXPECT_TRUE(fetch(url("/login")).succeeded) << "the client serves the next request";
 }
 
 // What the rotated cookies of a cookie file say: "whole" when every one is there, all with the
