@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -46,9 +47,7 @@ std::string MobileIdStore::load(const std::string& folder) {
         return id;
     }
     id = makeId();
-    std::ofstream out(path, std::ios::trunc);
-    out << id << '\n';
-    if (!out.flush()) {
+    if (!engine::FileUtils::replaceFile(path, id + "\n")) {
         engine::Log::format("host: cannot keep the device id in %s", path.c_str());
     }
     return id;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -66,12 +67,24 @@ TEST(MobileIdStore, MadeOnceAndKeptAcrossRuns) {
     EXPECT_EQ(first.size(), 32u);
     EXPECT_EQ(MobileIdStore::load(folder), first);
 
-    // A damaged file gives a fresh id, kept from then on.
-    std::ofstream(folder + MobileIdStore::fileName()) << "not an id\n";
+    // A damaged file gives a fresh id, kept from then on. The new id replaces the file whole
+    // instead of being written into it, so a kill half-way leaves one whole file: a second link
+    // to the damaged file still holds what it held.
+    const std::string path = folder + MobileIdStore::fileName();
+    std::ofstream(path) << "not an id\n";
+    ASSERT_EQ(::link(path.c_str(), (folder + "witness").c_str()), 0);
     std::string second = MobileIdStore::load(folder);
     EXPECT_NE(second, first);
     EXPECT_EQ(second.size(), 32u);
     EXPECT_EQ(MobileIdStore::load(folder), second);
+    std::ifstream witness(folder + "witness");
+    std::string old;
+    std::getline(witness, old);
+    EXPECT_EQ(old, "not an id");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              2)
+        << "the id file and the second link, nothing left beside them";
     std::filesystem::remove_all(folder);
 }
 
