@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "DesktopEvents.h"
 #include "DesktopInput.h"
+#include "DisplayCheck.h"
 #include "FrameClock.h"
 #include "HostMethods.h"
 #include "RendererChoice.h"
@@ -128,7 +130,15 @@ engine::Application* DesktopHost::startGame() {
 bool DesktopHost::openWindow() {
     // The quit signals are taken by QuitSignals, not by SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    const std::string noWindow = DisplayCheck::problem(
+        started ? SDL_GetCurrentVideoDriver() : nullptr, std::getenv("SDL_VIDEODRIVER"),
+        std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (!noWindow.empty()) {
+        std::fprintf(stderr, "qor-desktop: %s\n", noWindow.c_str());
+        return false;
+    }
+    if (!started) {
         std::fprintf(stderr, "qor-desktop: cannot start SDL video: %s\n", SDL_GetError());
         return false;
     }

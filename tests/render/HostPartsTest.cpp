@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "DisplayCheck.h"
 #include "FramePacer.h"
 #include "HostOptions.h"
 #include "IdleHeapRelease.h"
@@ -171,4 +172,41 @@ TEST(RendererChoice, SoftwareWhereOpenGlCanOnlyBeASoftwareOne) {
     }
     EXPECT_TRUE(RendererChoice::useSoftware(HostOptions::Renderer::SOFTWARE));
     EXPECT_FALSE(RendererChoice::useSoftware(HostOptions::Renderer::ACCELERATED));
+}
+
+TEST(DisplayCheck, AWindowNeedsADriverThatShowsOneUnlessTheUserChoseTheDriver) {
+    struct Case {
+        const char* driver;  // what SDL started, null for nothing
+        const char* chosen;  // SDL_VIDEODRIVER
+        const char* display;
+        const char* wayland;
+        const char* told;  // a part of what the player is told, null for nothing
+    };
+    const Case cases[] = {
+        {"x11", nullptr, ":0", nullptr, nullptr},
+        {"wayland", nullptr, nullptr, "wayland-0", nullptr},
+        {"KMSDRM", nullptr, nullptr, nullptr, nullptr},
+        {"offscreen", nullptr, nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"offscreen", nullptr, "", "", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"dummy", nullptr, nullptr, nullptr, "set DISPLAY"},
+        {nullptr, nullptr, nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"offscreen", nullptr, ":7", nullptr, "DISPLAY=:7"},
+        {"offscreen", nullptr, nullptr, "wayland-1", "WAYLAND_DISPLAY=wayland-1"},
+        {"evdev", nullptr, ":7", nullptr, "DISPLAY=:7"},
+        {"offscreen", "offscreen", nullptr, nullptr, nullptr},
+        {"dummy", "dummy", nullptr, nullptr, nullptr},
+        {nullptr, "nosuchdriver", nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string told = DisplayCheck::problem(c.driver, c.chosen, c.display, c.wayland);
+        SCOPED_TRACE(std::string(c.driver ? c.driver : "-") + " " + (c.chosen ? c.chosen : "-") +
+                     " " + (c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-"));
+        if (c.told == nullptr) {
+            EXPECT_EQ(told, "");
+        } else {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+            EXPECT_NE(told.find("run it in a desktop session"), std::string::npos) << told;
+            EXPECT_EQ(told.find('\n'), std::string::npos) << told;
+        }
+    }
 }
