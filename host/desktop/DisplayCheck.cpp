@@ -6,6 +6,12 @@ bool isSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
+// Whether SDL's video driver `driver` shows windows on a screen: its "offscreen" and "dummy"
+// drivers only draw into memory, and "evdev" is the dummy one with keyboard input.
+bool showsWindows(const std::string& driver) {
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
 }  // namespace
 
 std::string DisplayCheck::problem(const char* driver, const char* chosen, const char* display,
@@ -21,9 +27,4 @@ std::string DisplayCheck::problem(const char* driver, const char* chosen, const 
                                              : std::string("WAYLAND_DISPLAY=") + wayland;
     return "cannot show a window on the display " + named +
            ": run it in a desktop session, or set DISPLAY to a display it can reach";
-}
-
-bool DisplayCheck::showsWindows(const std::string& driver) {
-    // SDL's drivers that only draw into memory; "evdev" is the dummy one with keyboard input.
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }

@@ -13,6 +13,4 @@ public:
     // environment's DISPLAY and WAYLAND_DISPLAY (null when unset).
     static std::string problem(const char* driver, const char* chosen, const char* display,
                                const char* wayland);
-    // Whether SDL's video driver `driver` shows windows on a screen.
-    static bool showsWindows(const std::string& driver);
 };

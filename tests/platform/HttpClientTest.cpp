@@ -14,7 +14,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <random>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "TempWritableFolder.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Ref.h"
@@ -442,11 +442,6 @@ std::string rotatedCookiesIn(const std::string& jar) {
     return serials.size() == 1 ? "whole" : "cookies of different replies";
 }
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Starts the exchange loop against `address` with `folder` as its writable folder; answers its
 // process once it has had its first answer, -1 when it could not start.
 pid_t startExchangeLoop(const std::string& folder, const std::string& address) {
@@ -492,7 +487,8 @@ TEST_F(HttpClientTest, AKillAtAnyMomentLeavesTheCookieFileWhole) {
         (std::chrono::steady_clock::now() - before) * 3 / timedExchanges);
     HttpClient::destroyInstance();
     const std::string cookieFile = folder() + "cookie.txt";
-    ASSERT_EQ(rotatedCookiesIn(fileText(cookieFile)), "whole");
+    ASSERT_EQ(rotatedCookiesIn(engine::FileUtils::instance().getStringFromFile(cookieFile)),
+              "whole");
 
     std::mt19937 pick(std::random_device{}());
     std::uniform_int_distribution<long> runFor(0, longestRun.count());
@@ -505,7 +501,7 @@ TEST_F(HttpClientTest, AKillAtAnyMomentLeavesTheCookieFileWhole) {
         int status = 0;
         ASSERT_EQ(::waitpid(loop, &status, 0), loop);
         ASSERT_TRUE(WIFSIGNALED(status));
-        ++outcomes[rotatedCookiesIn(fileText(cookieFile))];
+        ++outcomes[rotatedCookiesIn(engine::FileUtils::instance().getStringFromFile(cookieFile))];
     }
     std::string summary;
     for (const auto& [outcome, count] : outcomes) {
